@@ -1,0 +1,142 @@
+#pragma once
+// The headless host: a virtual clock, scripted input, a recorded sound log and
+// scripted stand-ins for the outside services. Tests and the screenshot tool
+// drive the real runtime through it, tick by tick.
+
+#include "engine/Runtime.h"
+#include "platform/Services.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+class VirtualClock final : public engine::Clock {
+public:
+    double nowMs() const override { return m_now; }
+    void advance(double ms) { m_now += ms; }
+
+private:
+    double m_now = 0;
+};
+
+// Records every sound request. A one-shot sound lasts `durationMs` of virtual time
+// (per sound name, default 500 ms); a loop lasts until stopped.
+class RecordingSound final : public engine::SoundOutput {
+public:
+    struct Entry {
+        enum class Kind { Play, Update, Stop } kind;
+        int voice;
+        std::string sound;
+        double volume, pan;
+        bool loop;
+        double atMs;
+    };
+    explicit RecordingSound(const VirtualClock& clock) : m_clock(clock) {}
+
+    int play(const std::string& sound, bool loop, double volume, double pan) override;
+    void update(int voice, double volume, double pan) override;
+    void stop(int voice) override;
+    bool playing(int voice) const override;
+
+    void setDuration(const std::string& sound, double ms) { m_durations[sound] = ms; }
+    const std::vector<Entry>& log() const { return m_log; }
+    void clear() { m_log.clear(); }
+    // Names of the sounds started, in order.
+    std::vector<std::string> played() const;
+    // Current volume of the voices playing a sound, or -1 if none plays it.
+    double volumeOf(const std::string& sound) const;
+
+private:
+    struct VoiceState {
+        std::string sound;
+        bool loop;
+        double endsAt;
+        double volume, pan;
+    };
+    const VirtualClock& m_clock;
+    std::map<std::string, double> m_durations;
+    std::map<int, VoiceState> m_voices;
+    std::vector<Entry> m_log;
+    int m_next = 1;
+};
+
+// Game services whose answers the test scripts. Calls are recorded.
+class ScriptedServices final : public GameServices {
+public:
+    explicit ScriptedServices(engine::Runtime*& runtime) : m_runtime(runtime) {}
+    void init(std::function<void(SignIn)> onSignIn) override;
+    void reportScore(const std::string& board, double score) override;
+    void loadPlayerScore(const std::string& board, std::function<void(ScoreAnswer, double)> onAnswer) override;
+    void showLeaderboards() override { m_calls.push_back("show"); }
+
+    // Answers: the next sign-in result, and per board what a load returns.
+    SignIn signInResult = SignIn::SignedIn;
+    std::map<std::string, std::pair<ScoreAnswer, double>> scores;
+    const std::vector<std::string>& calls() const { return m_calls; }
+    std::vector<std::pair<std::string, double>> reports;
+
+private:
+    engine::Runtime*& m_runtime;
+    std::vector<std::string> m_calls;
+};
+
+class ScriptedAdverts final : public Adverts {
+public:
+    explicit ScriptedAdverts(engine::Runtime*& runtime) : m_runtime(runtime) {}
+    void requestNotificationPermission() override { m_calls.push_back("permission"); }
+    bool interstitialReady() const override { return interstitialIsReady; }
+    void showInterstitial() override { m_calls.push_back("interstitial"); }
+    bool rewardedReady() const override { return rewardedIsReady; }
+    void showRewarded(std::function<void(Reward)> onResult) override;
+
+    bool interstitialIsReady = true;
+    bool rewardedIsReady = true;
+    Reward rewardResult = Reward::Granted;
+    const std::vector<std::string>& calls() const { return m_calls; }
+
+private:
+    engine::Runtime*& m_runtime;
+    std::vector<std::string> m_calls;
+};
+
+// One game run without a display.
+class HeadlessHost {
+public:
+    HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes);
+
+    engine::Runtime& runtime() { return *m_runtime; }
+    VirtualClock& clock() { return m_clock; }
+    RecordingSound& sound() { return m_sound; }
+    ScriptedServices& services() { return m_services; }
+    ScriptedAdverts& adverts() { return m_adverts; }
+
+    void start(std::string_view rootClass = {}) { m_runtime->start(rootClass); }
+    // Runs n ticks, advancing the virtual clock one frame's time before each.
+    void step(int n = 1);
+    double frameMs() const { return 1000.0 / m_runtime->scene().frameRate; }
+
+    // Scripted input, delivered at the next tick.
+    void touchBegin(int id, double x, double y) { m_runtime->queueTouch(engine::EventType::TouchBegin, id, {x, y}); }
+    void touchMove(int id, double x, double y) { m_runtime->queueTouch(engine::EventType::TouchMove, id, {x, y}); }
+    void touchEnd(int id, double x, double y) { m_runtime->queueTouch(engine::EventType::TouchEnd, id, {x, y}); }
+    void accelerate(double x, double y, double z) { m_runtime->queueAcceleration({x, y, z, m_clock.nowMs()}); }
+    void focus(bool gained) { m_runtime->queueApp(gained ? engine::AppEvent::Activate : engine::AppEvent::Deactivate); }
+    void key(engine::Key k) { m_runtime->queueKey(k); }
+
+    // A clip by dotted path of instance names from the root ("cam1.cam2"), or none.
+    engine::Clip* find(std::string_view path) const;
+
+private:
+    VirtualClock m_clock;
+    RecordingSound m_sound;
+    engine::Runtime* m_runtimeRef = nullptr;
+    ScriptedServices m_services;
+    ScriptedAdverts m_adverts;
+    std::unique_ptr<engine::Runtime> m_runtime;
+};
+
+}  // namespace platform::headless
