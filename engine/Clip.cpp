@@ -204,6 +204,8 @@ static Rect artBounds(const ArtItem& item) {
 }
 
 void Clip::subtreeBounds(const Matrix& toSpace, Rect& out) const {
+    // A clip scaled to nothing adds nothing to any box.
+    if (!toSpace.invertible()) return;
     for (int i : currentArt()) out.unite(toSpace.apply(artBounds(m_def->art[static_cast<std::size_t>(i)])));
     if (const auto* tf = dynamic_cast<const TextField*>(this)) out.unite(toSpace.apply(tf->def().box));
     for (const auto& c : m_children) c->subtreeBounds(toSpace * c->matrix(), out);
@@ -281,6 +283,14 @@ void Clip::set(std::string_view field, Value v) {
         }
     }
     m_extra[std::string(field)] = v;
+}
+
+void Clip::forEachField(const std::function<void(const std::string&, const Value&)>& fn) const {
+    for (const FieldSlot& f : m_declared) fn(f.name, get(f.name));
+    std::vector<const std::pair<const std::string, Value>*> extra;
+    for (const auto& kv : m_extra) extra.push_back(&kv);
+    std::sort(extra.begin(), extra.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* kv : extra) fn(kv->first, kv->second);
 }
 
 // --- sound ----------------------------------------------------------------------

@@ -144,6 +144,9 @@ public:
     void set(std::string_view field, Value v);
     bool has(std::string_view field) const { return !get(field).isMissing(); }
     double number(std::string_view field) const { return get(field).toNumber(); }
+    // Every field with a value, declared ones first in declaration order, then the
+    // others by name.
+    void forEachField(const std::function<void(const std::string&, const Value&)>& fn) const;
 
     // --- sound transform --------------------------------------------------------
     double soundVolume() const { return m_soundVolume; }

@@ -495,7 +495,7 @@ void Runtime::playSound(Clip& owner, const std::string& sound, bool loop) {
 
 void Runtime::stopSounds(Clip& owner) {
     for (const Voice& v : m_voices) {
-        if (v.owner == owner.handle() && m_sound) m_sound->stop(v.id);
+        if (v.owner == owner.handle() && m_sound && m_sound->playing(v.id)) m_sound->stop(v.id);
     }
     std::erase_if(m_voices, [&](const Voice& v) { return v.owner == owner.handle(); });
 }
@@ -557,6 +557,13 @@ std::optional<Point> Runtime::touchPosition(int touchId) const {
     return it->second.position;
 }
 
+// A listener removed by an earlier one during the same dispatch does not run.
+bool Runtime::stillListening(const ClipHandle& h, const std::shared_ptr<TouchListener>& fn) {
+    const Clip* c = h.get();
+    if (!c) return false;
+    return std::any_of(c->m_listeners.begin(), c->m_listeners.end(), [&](const Clip::ListenerEntry& l) { return l.fn == fn; });
+}
+
 std::vector<ClipHandle> Runtime::chain(Clip* c) {
     std::vector<ClipHandle> out;
     for (; c; c = c->parent()) out.push_back(c->handle());
@@ -579,7 +586,7 @@ void Runtime::dispatch(EventType type, int touchId, Point stage, Clip* target, s
         }
         TouchEvent ev{type, touchId, stage, targetHandle, h};
         for (const auto& fn : fns) {
-            if (!h.get()) break;
+            if (!stillListening(h, fn)) continue;
             callStep([&] { (*fn)(ev); });
         }
     }
@@ -588,9 +595,10 @@ void Runtime::dispatch(EventType type, int touchId, Point stage, Clip* target, s
 void Runtime::rollTo(TouchState& st, int touchId, Clip* now) {
     const ClipHandle before = st.over;
     if (before == (now ? now->handle() : ClipHandle{})) return;
-    const auto oldChain = chain(before.get());
+    const auto oldChain = std::move(st.overChain);
     const auto newChain = chain(now);
     st.over = now ? now->handle() : ClipHandle{};
+    st.overChain = newChain;
     const Point at = st.position;
     auto contains = [](const std::vector<ClipHandle>& v, const ClipHandle& h) { return std::find(v.begin(), v.end(), h) != v.end(); };
     auto notify = [&](const ClipHandle& h, EventType type, const ClipHandle& target) {
@@ -602,7 +610,7 @@ void Runtime::rollTo(TouchState& st, int touchId, Clip* now) {
         }
         TouchEvent ev{type, touchId, at, target, h};
         for (const auto& fn : fns) {
-            if (!h.get()) break;
+            if (!stillListening(h, fn)) continue;
             callStep([&] { (*fn)(ev); });
         }
     };

@@ -153,8 +153,9 @@ private:
     friend class Clip;
     struct TouchState {
         Point position;
-        ClipHandle over;   // clip under the finger
-        ClipHandle began;  // clip where it began
+        ClipHandle over;                   // clip under the finger
+        std::vector<ClipHandle> overChain;  // it and its ancestors, kept: a removed clip has no parent to ask
+        ClipHandle began;                  // clip where it began
     };
     struct FrameHandler {
         ClipHandle owner;
@@ -217,6 +218,7 @@ private:
     void rollTo(TouchState& st, int touchId, Clip* now);
     void dispatch(EventType type, int touchId, Point stage, Clip* target, std::vector<ClipHandle>* alreadyNotified = nullptr);
     static std::vector<ClipHandle> chain(Clip* c);
+    static bool stillListening(const ClipHandle& h, const std::shared_ptr<TouchListener>& fn);
 
     void addFrameHandler(Clip& owner, std::string key, std::function<void()> fn);
     void removeFrameHandler(const Clip& owner, std::string_view key);

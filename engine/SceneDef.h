@@ -140,6 +140,8 @@ struct SceneDef {
     double height = 768;
     std::string rootClass;  // the class of the outermost clip
     std::unordered_map<std::string, std::shared_ptr<const ClassDef>> classes;
+    // Named sounds: the JSON text of each one's synthesis parameters.
+    std::map<std::string, std::string> soundDefs;
 
     const ClassDef* find(std::string_view name) const;
 };

@@ -98,7 +98,7 @@ private:
         if (depth == 1) return "duplicate field " + inQuotes(key);
         const std::string& section = m_stack[0].key;
         static const std::pair<const char*, const char*> kSections[] = {
-            {"classes", "class"}, {"art", "art"}, {"poses", "pose"}, {"tweens", "tween"}, {"parts", "part"}};
+            {"classes", "class"}, {"art", "art"}, {"poses", "pose"}, {"tweens", "tween"}, {"parts", "part"}, {"sounds", "sound"}};
         const char* singular = nullptr;
         for (const auto& [plural, one] : kSections)
             if (section == plural) singular = one;
@@ -204,22 +204,26 @@ std::vector<double> toNumbers(const json& j, const std::string& where, std::size
 }
 
 // An object whose fields are all known; anything else is reported (catches typos).
+// An optional fallback object supplies the fields the first one lacks.
 class Fields {
 public:
     Fields(const json& j, std::string where, std::initializer_list<std::string_view> allowed)
-        : m_json(j), m_where(std::move(where)) {
-        if (!j.is_object()) fail(m_where, "expected an object, got " + typeOf(j));
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
-                fail(m_where, "unknown field " + inQuotes(it.key()));
+        : Fields(j, nullptr, std::move(where), allowed) {}
+    Fields(const json& j, const json* fallback, std::string where, std::initializer_list<std::string_view> allowed)
+        : m_json(j), m_fallback(fallback), m_where(std::move(where)) {
+        check(j, allowed);
+        if (fallback) check(*fallback, allowed);
     }
 
     const std::string& where() const { return m_where; }
     std::string at(std::string_view key) const { return m_where + ": " + std::string(key); }
 
     const json* find(std::string_view key) const {
-        const auto it = m_json.find(std::string(key));
-        return it == m_json.end() ? nullptr : &*it;
+        const std::string k(key);
+        if (const auto it = m_json.find(k); it != m_json.end()) return &*it;
+        if (!m_fallback) return nullptr;
+        const auto it = m_fallback->find(k);
+        return it == m_fallback->end() ? nullptr : &*it;
     }
     bool has(std::string_view key) const { return find(key) != nullptr; }
     const json& required(std::string_view key) const {
@@ -246,7 +250,15 @@ public:
     }
 
 private:
+    void check(const json& j, std::initializer_list<std::string_view> allowed) const {
+        if (!j.is_object()) fail(m_where, "expected an object, got " + typeOf(j));
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+                fail(m_where, "unknown field " + inQuotes(it.key()));
+    }
+
     const json& m_json;
+    const json* m_fallback;
     std::string m_where;
 };
 
@@ -637,7 +649,7 @@ private:
         m_docs.push_back(std::make_unique<json>(parseJson(text, file)));
         const json& doc = *m_docs.back();
         const Fields top(doc, file,
-                         {"frameRate", "stage", "root", "include", "art", "poses", "tweens", "parts", "classes"});
+                         {"frameRate", "stage", "root", "include", "art", "poses", "tweens", "parts", "classes", "sounds"});
 
         if (!main) {
             for (const char* key : {"frameRate", "stage", "root"})
@@ -665,6 +677,17 @@ private:
                 if (registry == &m_classes && it.key() == kTextFieldClass)
                     fail(top.at(key), inQuotes(kTextFieldClass) + " is the built-in text field class; pick another name");
                 registry->add(it.key(), file, top.at(key), &*it);
+            }
+        }
+
+        // Sound synthesis parameters: kept as JSON text for the host's synthesiser.
+        if (const json* sounds = top.find("sounds")) {
+            if (!sounds->is_object()) fail(top.at("sounds"), "expected an object of named sounds, got " + typeOf(*sounds));
+            for (auto it = sounds->begin(); it != sounds->end(); ++it) {
+                if (it.key().empty()) fail(top.at("sounds"), "empty name");
+                if (!it->is_object()) fail(top.at("sounds") + ": sound " + inQuotes(it.key()), "expected an object, got " + typeOf(*it));
+                if (!m_scene->soundDefs.emplace(it.key(), it->dump()).second)
+                    fail(top.at("sounds"), "duplicate sound name " + inQuotes(it.key()));
             }
         }
 
@@ -827,24 +850,22 @@ private:
     // A child placement (or, with partOnly, a part definition on its own).
     Placement buildPlacement(const json& raw, const std::string& baseWhere, int parentFrames, bool partOnly) const {
         if (!raw.is_object()) fail(baseWhere, "expected a placement object, got " + typeOf(raw));
-        json merged;
-        const json* src = &raw;
+        // A part's fields sit under the placement's own: the placement's win, and its
+        // keys replace the part's keys wholesale.
+        const json* part = nullptr;
         if (const auto it = raw.find("part"); it != raw.end()) {
             if (partOnly) fail(baseWhere + ": part", "a part cannot use another part");
             const std::string& name = toName(*it, baseWhere + ": part");
-            const NamedDef* part = m_parts.find(name);
-            if (!part) fail(baseWhere + ": part", "unknown part " + inQuotes(name));
-            // The placement's own fields win; its keys replace the part's keys wholesale.
-            merged = *part->value;
-            for (auto f = raw.begin(); f != raw.end(); ++f)
-                if (f.key() != "part") merged[f.key()] = f.value();
-            src = &merged;
+            const NamedDef* def = m_parts.find(name);
+            if (!def) fail(baseWhere + ": part", "unknown part " + inQuotes(name));
+            part = def->value;
         }
         std::string where = baseWhere;
-        if (const auto n = src->find("name"); n != src->end() && n->is_string() && !n->get_ref<const std::string&>().empty())
-            where += " (" + inQuotes(n->get_ref<const std::string&>()) + ")";
+        const json* name = raw.contains("name") ? &raw["name"] : part && part->contains("name") ? &(*part)["name"] : nullptr;
+        if (name && name->is_string() && !name->get_ref<const std::string&>().empty())
+            where += " (" + inQuotes(name->get_ref<const std::string&>()) + ")";
 
-        const Fields f(*src, where,
+        const Fields f(raw, part, where,
                        {"name", "class", "textField", "frames", "pose", "keys", "visible", "touchable", "childrenTouchable",
                         "cacheAsBitmap", "part", SNOWSCOPE_TRANSFORM_FIELDS});
         Placement p;

@@ -445,6 +445,15 @@ TEST(SceneLoader, UnreadableOrMalformedFileNamesTheFile) {
     EXPECT_EQ(r.error, missing + ": cannot read file");
 }
 
+// Copying or walking a value recursively would overflow the stack here.
+TEST(SceneLoader, DeeplyNestedValueFailsCleanly) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const LoadResult r = loadSceneString(
+        R"({"root": "A", "parts": {"p": {"class": "A"}}, "classes": {"A": {"children": [{"part": "p", "x": )" + deep + "}]}}}",
+        "deep.json");
+    EXPECT_EQ(r.error, "deep.json: class 'A': children[0]: x: expected a number, got array");
+}
+
 TEST(SceneLoader, ShippedSceneLoads) {
     const std::string path = SNOWSCOPE_SOURCE_DIR "/assets/scene.json";
     if (!fs::exists(path)) GTEST_SKIP() << "no assets/scene.json yet";
