@@ -557,11 +557,23 @@ std::optional<Point> Runtime::touchPosition(int touchId) const {
     return it->second.position;
 }
 
-// A listener removed by an earlier one during the same dispatch does not run.
-bool Runtime::stillListening(const ClipHandle& h, const std::shared_ptr<TouchListener>& fn) {
-    const Clip* c = h.get();
-    if (!c) return false;
-    return std::any_of(c->m_listeners.begin(), c->m_listeners.end(), [&](const Clip::ListenerEntry& l) { return l.fn == fn; });
+// Runs the listeners of ev.currentTarget for ev.type. One removed by an earlier
+// listener during the same dispatch does not run.
+void Runtime::notifyListeners(const TouchEvent& ev) {
+    const Clip* c = ev.currentTarget.get();
+    if (!c) return;
+    std::vector<std::shared_ptr<TouchListener>> fns;
+    for (const auto& l : c->m_listeners) {
+        if (l.type == ev.type) fns.push_back(l.fn);
+    }
+    for (const auto& fn : fns) {
+        const Clip* now = ev.currentTarget.get();
+        if (!now || std::none_of(now->m_listeners.begin(), now->m_listeners.end(),
+                                 [&](const Clip::ListenerEntry& l) { return l.fn == fn; })) {
+            continue;
+        }
+        callStep([&] { (*fn)(ev); });
+    }
 }
 
 std::vector<ClipHandle> Runtime::chain(Clip* c) {
@@ -578,17 +590,7 @@ void Runtime::dispatch(EventType type, int touchId, Point stage, Clip* target, s
             if (std::find(alreadyNotified->begin(), alreadyNotified->end(), h) != alreadyNotified->end()) continue;
             alreadyNotified->push_back(h);
         }
-        Clip* c = h.get();
-        if (!c) continue;
-        std::vector<std::shared_ptr<TouchListener>> fns;
-        for (const auto& l : c->m_listeners) {
-            if (l.type == type) fns.push_back(l.fn);
-        }
-        TouchEvent ev{type, touchId, stage, targetHandle, h};
-        for (const auto& fn : fns) {
-            if (!stillListening(h, fn)) continue;
-            callStep([&] { (*fn)(ev); });
-        }
+        notifyListeners(TouchEvent{type, touchId, stage, targetHandle, h});
     }
 }
 
@@ -602,17 +604,7 @@ void Runtime::rollTo(TouchState& st, int touchId, Clip* now) {
     const Point at = st.position;
     auto contains = [](const std::vector<ClipHandle>& v, const ClipHandle& h) { return std::find(v.begin(), v.end(), h) != v.end(); };
     auto notify = [&](const ClipHandle& h, EventType type, const ClipHandle& target) {
-        Clip* c = h.get();
-        if (!c) return;
-        std::vector<std::shared_ptr<TouchListener>> fns;
-        for (const auto& l : c->m_listeners) {
-            if (l.type == type) fns.push_back(l.fn);
-        }
-        TouchEvent ev{type, touchId, at, target, h};
-        for (const auto& fn : fns) {
-            if (!stillListening(h, fn)) continue;
-            callStep([&] { (*fn)(ev); });
-        }
+        notifyListeners(TouchEvent{type, touchId, at, target, h});
     };
     // Out of every clip the finger left (innermost first), then over every clip it
     // came onto (outermost first).

@@ -218,7 +218,7 @@ private:
     void rollTo(TouchState& st, int touchId, Clip* now);
     void dispatch(EventType type, int touchId, Point stage, Clip* target, std::vector<ClipHandle>* alreadyNotified = nullptr);
     static std::vector<ClipHandle> chain(Clip* c);
-    static bool stillListening(const ClipHandle& h, const std::shared_ptr<TouchListener>& fn);
+    void notifyListeners(const TouchEvent& ev);
 
     void addFrameHandler(Clip& owner, std::string key, std::function<void()> fn);
     void removeFrameHandler(const Clip& owner, std::string_view key);
