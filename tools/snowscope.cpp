@@ -1,14 +1,27 @@
-// Starts the game. Until the desktop window exists, the game runs headless for a
-// few seconds of virtual time and reports what it loaded and where it stands.
+// Starts the game: the desktop window where this build has one, otherwise a
+// short headless run that says what it loaded.
+//
+//   snowscope [--fullscreen] [scene.json]
 
+#if SNOWSCOPE_HAVE_SDL
+#include "platform/sdl/DesktopHost.h"
+#include "shell/Game.h"
+#else
 #include "engine/SceneLoader.h"
 #include "platform/headless/HeadlessHost.h"
+#endif
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv) {
-    const std::string scenePath = argc > 1 ? argv[1] : std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json";
+namespace {
+
+// Taken before main runs: the first-frame time counts from here.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+#if !SNOWSCOPE_HAVE_SDL
+int runHeadless(const std::string& scenePath) {
     auto loaded = engine::loadSceneFile(scenePath);
     if (!loaded) {
         std::fprintf(stderr, "snowscope: %s\n", loaded.error.c_str());
@@ -20,6 +33,35 @@ int main(int argc, char** argv) {
     host.step(ticks);
     std::printf("Snowscope: scene '%s' with %zu classes ran %d ticks headless; root on frame %d.\n",
                 scenePath.c_str(), loaded.scene->classes.size(), ticks, host.runtime().root().currentFrame());
-    std::printf("The window, drawing and sound come with the desktop host.\n");
+    std::printf("This build has no desktop window: it needs SDL2, SDL2_mixer and the renderer.\n");
     return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scenePath = std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json";
+    bool fullscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fullscreen") {
+            fullscreen = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("usage: snowscope [--fullscreen] [scene.json]\n");
+            return 0;
+        } else {
+            scenePath = arg;
+        }
+    }
+#if SNOWSCOPE_HAVE_SDL
+    platform::sdl::DesktopOptions options;
+    options.classes = [](platform::HostServices& host) { return shell::gameClasses(host); };
+    options.fullscreen = fullscreen;
+    options.processStart = kProcessStart;
+    return platform::sdl::runDesktop(scenePath, options);
+#else
+    (void)fullscreen;
+    return runHeadless(scenePath);
+#endif
 }

@@ -48,8 +48,16 @@ double RecordingSound::volumeOf(const std::string& sound) const {
 
 void ScriptedServices::init(std::function<void(SignIn)> onSignIn) {
     m_calls.push_back("init");
-    const SignIn result = signInResult;
-    m_runtime->queue([onSignIn = std::move(onSignIn), result] { onSignIn(result); });
+    std::optional<SignIn> answer = signInResult;
+    if (!m_signIns.empty()) {
+        answer = m_signIns.front();
+        m_signIns.pop_front();
+    }
+    if (!answer) {
+        ++m_unanswered;
+        return;
+    }
+    m_runtime->queue([onSignIn = std::move(onSignIn), result = *answer] { onSignIn(result); });
 }
 
 void ScriptedServices::reportScore(const std::string& board, double score) {
@@ -59,14 +67,32 @@ void ScriptedServices::reportScore(const std::string& board, double score) {
 
 void ScriptedServices::loadPlayerScore(const std::string& board, std::function<void(ScoreAnswer, double)> onAnswer) {
     m_calls.push_back("load " + board);
-    auto it = scores.find(board);
-    const auto answer = it == scores.end() ? std::pair{ScoreAnswer::NoScore, 0.0} : it->second;
-    m_runtime->queue([onAnswer = std::move(onAnswer), answer] { onAnswer(answer.first, answer.second); });
+    std::optional<Score> answer;
+    auto queued = m_scoreQueues.find(board);
+    if (queued != m_scoreQueues.end() && !queued->second.empty()) {
+        answer = queued->second.front();
+        queued->second.pop_front();
+    } else {
+        auto it = scores.find(board);
+        answer = it == scores.end() ? Score{ScoreAnswer::NoScore, 0.0} : it->second;
+    }
+    if (!answer) {
+        ++m_unanswered;
+        return;
+    }
+    m_runtime->queue([onAnswer = std::move(onAnswer), a = *answer] { onAnswer(a.first, a.second); });
 }
 
 void ScriptedAdverts::showRewarded(std::function<void(Reward)> onResult) {
     m_calls.push_back("rewarded");
-    const Reward r = rewardedIsReady ? rewardResult : Reward::Unavailable;
+    Reward r = Reward::Unavailable;
+    if (rewardedIsReady) {
+        r = rewardResult;
+        if (!m_rewards.empty()) {
+            r = m_rewards.front();
+            m_rewards.pop_front();
+        }
+    }
     m_runtime->queue([onResult = std::move(onResult), r] { onResult(r); });
 }
 
@@ -78,9 +104,12 @@ HeadlessHost::HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine
     m_runtimeRef = m_runtime.get();
 }
 
-void HeadlessHost::step(int n) {
+void HeadlessHost::step(int n) { step(n, {}); }
+
+void HeadlessHost::step(int n, const std::function<void(std::uint64_t)>& beforeTick) {
     for (int i = 0; i < n; ++i) {
         m_clock.advance(frameMs());
+        if (beforeTick) beforeTick(m_runtime->tickCount() + 1);
         m_runtime->tick();
     }
 }

@@ -6,10 +6,14 @@
 #include "engine/Runtime.h"
 #include "platform/Services.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::headless {
@@ -65,25 +69,45 @@ private:
 };
 
 // Game services whose answers the test scripts. Calls are recorded.
+//
+// Answers can be queued per request: each sign-in takes the next queued sign-in
+// answer, each load of a board the next answer queued for that board. An empty
+// optional in a queue means that request is never answered. With nothing queued,
+// a sign-in answers `signInResult` and a load answers `scores[board]` (no score
+// when the board has none).
 class ScriptedServices final : public GameServices {
 public:
+    using Score = std::pair<ScoreAnswer, double>;
+
     explicit ScriptedServices(engine::Runtime*& runtime) : m_runtime(runtime) {}
     void init(std::function<void(SignIn)> onSignIn) override;
     void reportScore(const std::string& board, double score) override;
     void loadPlayerScore(const std::string& board, std::function<void(ScoreAnswer, double)> onAnswer) override;
     void showLeaderboards() override { m_calls.push_back("show"); }
 
-    // Answers: the next sign-in result, and per board what a load returns.
+    // Queues the answer to a coming sign-in; queued answers go out in order.
+    void queueSignIn(std::optional<SignIn> answer) { m_signIns.push_back(answer); }
+    // Queues the answer to a coming load of `board`, in order per board.
+    void queueScore(const std::string& board, std::optional<Score> answer) { m_scoreQueues[board].push_back(answer); }
+    // Requests that were left unanswered on purpose ("never").
+    int unanswered() const { return m_unanswered; }
+
     SignIn signInResult = SignIn::SignedIn;
-    std::map<std::string, std::pair<ScoreAnswer, double>> scores;
+    std::map<std::string, Score> scores;
     const std::vector<std::string>& calls() const { return m_calls; }
     std::vector<std::pair<std::string, double>> reports;
 
 private:
     engine::Runtime*& m_runtime;
     std::vector<std::string> m_calls;
+    std::deque<std::optional<SignIn>> m_signIns;
+    std::map<std::string, std::deque<std::optional<Score>>> m_scoreQueues;
+    int m_unanswered = 0;
 };
 
+// Adverts whose readiness and video outcomes the test scripts. A video shown while
+// none is ready ends unavailable; otherwise it takes the next queued outcome, or
+// `rewardResult` with none queued.
 class ScriptedAdverts final : public Adverts {
 public:
     explicit ScriptedAdverts(engine::Runtime*& runtime) : m_runtime(runtime) {}
@@ -93,6 +117,9 @@ public:
     bool rewardedReady() const override { return rewardedIsReady; }
     void showRewarded(std::function<void(Reward)> onResult) override;
 
+    // The outcome of the next video that plays.
+    void queueReward(Reward r) { m_rewards.push_back(r); }
+
     bool interstitialIsReady = true;
     bool rewardedIsReady = true;
     Reward rewardResult = Reward::Granted;
@@ -101,6 +128,7 @@ public:
 private:
     engine::Runtime*& m_runtime;
     std::vector<std::string> m_calls;
+    std::deque<Reward> m_rewards;
 };
 
 // One game run without a display.
@@ -117,6 +145,9 @@ public:
     void start(std::string_view rootClass = {}) { m_runtime->start(rootClass); }
     // Runs n ticks, advancing the virtual clock one frame's time before each.
     void step(int n = 1);
+    // The same, calling `beforeTick` with the number the tick will have
+    // (runtime().tickCount() during it) after the clock moved and before it runs.
+    void step(int n, const std::function<void(std::uint64_t tick)>& beforeTick);
     double frameMs() const { return 1000.0 / m_runtime->scene().frameRate; }
 
     // Scripted input, delivered at the next tick.

@@ -1,0 +1,113 @@
+#include "platform/sdl/DesktopHost.h"
+
+#include "engine/SceneLoader.h"
+#include "platform/DesktopServices.h"
+#include "platform/RecordStore.h"
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/MixerSound.h"
+#include "platform/sdl/MotionSensor.h"
+#include "platform/sdl/Window.h"
+#include "platform/synth/Synth.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <future>
+
+namespace platform::sdl {
+
+namespace {
+
+// SDL_Quit when the host is done, after everything made with SDL is gone.
+struct SdlSession {
+    bool ok = false;
+    SdlSession() {
+        // Touches come as finger events; the mouse must not pose as a finger too.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Android's back key is the game's, not a quit.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        // Losing focus in full screen must not minimise the game behind the player's back.
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+ScreenInfo screenInfo(const Window& window) {
+    ScreenInfo info;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window.handle());
+    if (display < 0) display = 0;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        info.resolutionX = info.fullScreenWidth = mode.w;
+        info.resolutionY = info.fullScreenHeight = mode.h;
+    }
+    return info;
+}
+
+}  // namespace
+
+int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
+    const engine::LoadResult loaded = engine::loadSceneFile(scenePath);
+    if (!loaded) {
+        std::fprintf(stderr, "snowscope: %s\n", loaded.error.c_str());
+        return 1;
+    }
+    // The sounds synthesise while SDL starts and the window opens.
+    auto synthesis = std::async(std::launch::async,
+                                [scene = loaded.scene] { return synth::synthesise(scene->soundDefs); });
+
+    SdlSession sdl;
+    if (!sdl.ok) {
+        std::fprintf(stderr, "snowscope: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Without a display SDL falls back to drawing nowhere, which would leave an
+    // invisible game running; only take that when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "snowscope: no display to open a window on (set SDL_VIDEODRIVER=%s to run without one)\n",
+                     driver);
+        return 1;
+    }
+    try {
+        Window window("Snowscope", options.width, options.height, options.fullscreen);
+        synth::SynthResult synthesised = synthesis.get();
+        if (!synthesised.error.empty()) {
+            std::fprintf(stderr, "snowscope: %s; running silent\n", synthesised.error.c_str());
+            synthesised.sounds.clear();
+        }
+        MixerSound sound(synthesised.sounds);
+        synthesised.sounds.clear();  // the mixer holds its own copies
+
+        RecordStore records(RecordStore::defaultDirectory());
+        AnswerQueue answers;
+        DesktopGameServices services(answers);
+        DesktopAdverts adverts(answers);
+        HostServices host;
+        host.records = &records;
+        host.services = &services;
+        host.adverts = &adverts;
+        host.screen = screenInfo(window);
+
+        HostClock clock;
+        engine::Runtime runtime(loaded.scene, options.classes ? options.classes(host) : engine::ClassRegistry{}, clock,
+                                &sound);
+        answers.attach(runtime);
+        // Before the game starts, so that it sees whether there is an accelerometer.
+        MotionSensor sensor(runtime.accelerometer());
+        runtime.start();
+
+        MainLoop loop(window, runtime, sensor, clock, options.processStart);
+        loop.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "snowscope: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// The game on a desktop: an SDL window, the mouse and touch screens as touches,
+// the accelerometer where there is one, and sound through SDL_mixer. This
+// header includes no SDL, so that the game's main can include it.
+
+#include "engine/Runtime.h"
+#include "platform/HostServices.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace platform::sdl {
+
+struct DesktopOptions {
+    // The game's C++ classes, built with the services the host lends; without it
+    // the scene runs as plain timelines and art.
+    std::function<engine::ClassRegistry(HostServices&)> classes;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // When the process started: the time to the first frame shown is counted from it.
+    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+};
+
+// Loads the scene, synthesises its sounds, opens the window and runs the game
+// until the window closes. Returns the process's exit code: 0, or 1 when the
+// scene does not load, no window can be opened or the game throws (the message
+// goes to stderr). A scene whose sounds do not synthesise, or a machine without
+// an audio device, runs silent.
+int runDesktop(const std::string& scenePath, const DesktopOptions& options);
+
+}  // namespace platform::sdl

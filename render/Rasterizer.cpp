@@ -1,0 +1,231 @@
+#include "render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace render {
+
+namespace {
+
+// Pixels are read and written as bytes of the picture, four at a time.
+inline std::uint32_t load(const unsigned char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void store(unsigned char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+inline unsigned to8(double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+
+// x * k / 255 for the two bytes of each half of 0x00XX00XX at once.
+inline std::uint32_t scaleHalves(std::uint32_t x, unsigned k) {
+    x = x * k + 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// A premultiplied pixel scaled by k / 255.
+inline std::uint32_t scale(std::uint32_t p, unsigned k) { return scaleHalves(p & 0x00ff00ffu, k) | scaleHalves((p >> 8) & 0x00ff00ffu, k) << 8; }
+
+// Coverage of a running winding sum, 0..255.
+template <bool EvenOdd>
+inline unsigned coverage(float sum) {
+    float c = std::abs(sum);
+    if constexpr (EvenOdd) {
+        c -= 2 * std::floor(c * 0.5f);
+        if (c > 1) c = 2 - c;
+    } else {
+        c = std::min(c, 1.0f);
+    }
+    return static_cast<unsigned>(c * 255 + 0.5f);
+}
+
+// One row: running sum of the accumulator from `lo` to `end`, clearing it, and
+// the colour composited over the pixels with that coverage.
+template <bool EvenOdd>
+void sweepRow(float* acc, unsigned char* row, int lo, int end, std::uint32_t solid, bool opaque) {
+    float sum = 0;
+    for (int x = lo; x < end; ++x) {
+        sum += acc[x];
+        acc[x] = 0;
+        const unsigned k = coverage<EvenOdd>(sum);
+        if (k == 0) {
+            while (x + 1 < end && acc[x + 1] == 0.0f) ++x;  // untouched cells: still nothing
+            continue;
+        }
+        unsigned char* px = row + 4 * x;
+        if (k == 255) {
+            if (opaque) {
+                store(px, solid);
+                while (x + 1 < end && acc[x + 1] == 0.0f) store(row + 4 * ++x, solid);
+                continue;
+            }
+            const unsigned inv = 255 - (solid >> 24);
+            store(px, solid + scale(load(px), inv));
+            while (x + 1 < end && acc[x + 1] == 0.0f) {
+                px = row + 4 * ++x;
+                store(px, solid + scale(load(px), inv));
+            }
+            continue;
+        }
+        const std::uint32_t s = scale(solid, k);
+        store(px, s + scale(load(px), 255 - (s >> 24)));
+    }
+}
+
+}  // namespace
+
+void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const double premultiplied[4]) {
+    if (outline.contours.empty() || outline.bounds.empty() || !target.data) return;
+    const unsigned ca = to8(premultiplied[3]);
+    if (ca == 0) return;
+    const unsigned cr = std::min(ca, to8(premultiplied[0])), cg = std::min(ca, to8(premultiplied[1])), cb = std::min(ca, to8(premultiplied[2]));
+    const std::uint32_t solid = ca << 24 | cr << 16 | cg << 8 | cb;
+
+    const double fx0 = std::floor(outline.bounds.x0 + offset.x), fy0 = std::floor(outline.bounds.y0 + offset.y);
+    const double fx1 = std::ceil(outline.bounds.x1 + offset.x), fy1 = std::ceil(outline.bounds.y1 + offset.y);
+    const int x0 = static_cast<int>(std::max(0.0, fx0)), y0 = static_cast<int>(std::max(0.0, fy0));
+    const int x1 = static_cast<int>(std::min(double(target.width), fx1)), y1 = static_cast<int>(std::min(double(target.height), fy1));
+    if (x1 <= x0 || y1 <= y0) return;
+    m_width = x1 - x0;
+    m_height = y1 - y0;
+    m_cols = m_width + 2;
+    const std::size_t cells = static_cast<std::size_t>(m_cols) * static_cast<std::size_t>(m_height);
+    if (m_acc.size() < cells) m_acc.resize(cells, 0.0f);  // kept all zero between fills
+    m_rowLo.assign(static_cast<std::size_t>(m_height), m_cols);
+    m_rowHi.assign(static_cast<std::size_t>(m_height), -1);
+
+    const engine::Point shift{offset.x - x0, offset.y - y0};
+    for (const auto& c : outline.contours) {
+        const engine::Point* pts = outline.points.data() + c.first;
+        engine::Point a{pts[c.count - 1].x + shift.x, pts[c.count - 1].y + shift.y};
+        for (int i = 0; i < c.count; ++i) {
+            const engine::Point b{pts[i].x + shift.x, pts[i].y + shift.y};
+            addLine(a, b, c.weight);
+            a = b;
+        }
+    }
+
+    const bool evenOdd = rule == engine::FillRule::EvenOdd;
+    for (int y = 0; y < m_height; ++y) {
+        // Left of the first touched column nothing is covered; right of the last,
+        // the contours have closed (the running sum is back to zero).
+        const int lo = m_rowLo[static_cast<std::size_t>(y)], hi = m_rowHi[static_cast<std::size_t>(y)];
+        if (hi < lo) continue;
+        float* acc = m_acc.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_cols);
+        unsigned char* px = target.data + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(target.stride) + 4 * static_cast<std::size_t>(x0);
+        const int end = std::min(hi + 1, m_width);
+        if (evenOdd)
+            sweepRow<true>(acc, px, lo, end, solid, ca == 255);
+        else
+            sweepRow<false>(acc, px, lo, end, solid, ca == 255);
+        std::fill(acc + std::max(lo, end), acc + hi + 1, 0.0f);
+    }
+}
+
+// Splits the line where it leaves the box's sides: beyond the left side an edge
+// covers whole pixels to its right, so it runs along x = 0; beyond the right
+// side it covers nothing inside, so it runs along x = width.
+void Rasterizer::addLine(engine::Point a, engine::Point b, double weight) {
+    if (a.y == b.y || !std::isfinite(a.x + a.y + b.x + b.y)) return;
+    const double w = m_width;
+    if (a.x >= 0 && a.x <= w && b.x >= 0 && b.x <= w) {
+        addEdge(a, b, weight);
+        return;
+    }
+    // Where the line crosses x = 0 and x = width, in order along it.
+    double cuts[4] = {0, 0, 0, 0};
+    int n = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (dx != 0) {
+        double t0 = -a.x / dx, t1 = (w - a.x) / dx;
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > 0 && t0 < 1) cuts[n++] = t0;
+        if (t1 > 0 && t1 < 1) cuts[n++] = t1;
+    }
+    cuts[n++] = 1;
+    for (int i = 0; i + 1 < n; ++i) {
+        const engine::Point p{std::clamp(a.x + dx * cuts[i], 0.0, w), a.y + dy * cuts[i]};
+        const engine::Point q{std::clamp(a.x + dx * cuts[i + 1], 0.0, w), a.y + dy * cuts[i + 1]};
+        addEdge(p, q, weight);
+    }
+}
+
+void Rasterizer::addEdge(engine::Point p, engine::Point q, double d) {
+    if (p.y > q.y) {
+        std::swap(p, q);
+        d = -d;
+    }
+    const double ys = std::max(p.y, 0.0), ye = std::min(q.y, double(m_height));
+    if (!(ys < ye)) return;
+    const double dxdy = (q.x - p.x) / (q.y - p.y);
+    const double w = m_width;
+    double ya = ys;
+    double xa = std::clamp(p.x + (ys - p.y) * dxdy, 0.0, w);
+    for (int row = static_cast<int>(ys); ya < ye; ++row) {
+        const double yb = std::min(double(row + 1), ye);
+        const double xb = std::clamp(p.x + (yb - p.y) * dxdy, 0.0, w);
+        const double h = d * (yb - ya);
+        const int i0 = static_cast<int>(std::min(xa, xb));
+        if (std::max(xa, xb) <= i0 + 1) {
+            // Within one column (most edges of small shapes): the share is how far
+            // right of the edge's middle the column ends.
+            float* acc = m_acc.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols);
+            const double cov = (i0 + 1) - (xa + xb) / 2;
+            acc[i0] += static_cast<float>(h * cov);
+            acc[i0 + 1] += static_cast<float>(h * (1 - cov));
+            int& lo = m_rowLo[static_cast<std::size_t>(row)];
+            int& hi = m_rowHi[static_cast<std::size_t>(row)];
+            if (i0 < lo) lo = i0;
+            if (i0 + 1 > hi) hi = i0 + 1;
+        } else {
+            addRowSpan(row, xa, xb, h);
+        }
+        xa = xb;
+        ya = yb;
+    }
+}
+
+// The edge crosses this row from xa to xb over a height fraction |d|. A pixel's
+// share is the part of it right of the edge, averaged over the crossing; the
+// accumulator holds differences between neighbours so a running sum gives it.
+void Rasterizer::addRowSpan(int row, double xa, double xb, double d) {
+    float* acc = m_acc.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols);
+    if (xa > xb) std::swap(xa, xb);
+    const int i0 = static_cast<int>(xa);
+    int& lo = m_rowLo[static_cast<std::size_t>(row)];
+    int& hi = m_rowHi[static_cast<std::size_t>(row)];
+    if (i0 < lo) lo = i0;
+    if (xb <= i0 + 1) {
+        // Within one column: the share is how far right of the edge's middle the column ends.
+        const double cov = (i0 + 1) - (xa + xb) / 2;
+        acc[i0] += static_cast<float>(d * cov);
+        acc[i0 + 1] += static_cast<float>(d * (1 - cov));
+        if (i0 + 1 > hi) hi = i0 + 1;
+        return;
+    }
+    // Across columns i0..iEnd-1, with s = 1 / (xb - xa): the first column's share
+    // is s f0^2 / 2 (f0 the part of it right of xa), each next one s more, and the
+    // last 1 - s f1^2 / 2 (f1 the part of it left of xb).
+    const double s = 1 / (xb - xa);
+    const int iEnd = static_cast<int>(std::ceil(xb));
+    const double f0 = 1 - (xa - i0);
+    double prev = s * f0 * f0 / 2;
+    acc[i0] += static_cast<float>(d * prev);
+    double cov = prev;
+    for (int j = i0 + 1; j < iEnd - 1; ++j) {
+        cov = s * (j + 0.5 - xa);
+        acc[j] += static_cast<float>(d * (cov - prev));
+        prev = cov;
+    }
+    if (iEnd - 1 > i0) {
+        const double f1 = xb - (iEnd - 1);
+        cov = 1 - s * f1 * f1 / 2;
+        acc[iEnd - 1] += static_cast<float>(d * (cov - prev));
+        prev = cov;
+    }
+    acc[iEnd] += static_cast<float>(d * (1 - prev));
+    if (iEnd > hi) hi = iEnd;
+}
+
+}  // namespace render

@@ -1,0 +1,43 @@
+#pragma once
+// Antialiased coverage of polygons by exact area, blended straight into a
+// 32-bit premultiplied ARGB picture. Fast for the many small shapes a frame
+// has (characters are made of hundreds): the cost is the box's pixels and the
+// edges' rows, with no subsampling.
+
+#include "engine/Geometry.h"
+#include "engine/Path.h"
+#include "render/Outline.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace render {
+
+// Pixels as the blend sees them: premultiplied ARGB32 in native byte order.
+struct PixelTarget {
+    unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes
+};
+
+class Rasterizer {
+public:
+    // Fills the outline (device pixels, translated by `offset` onto the target)
+    // with a premultiplied colour (components 0..1, alpha included), composited
+    // over what is there.
+    void fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const double premultiplied[4]);
+
+private:
+    void addLine(engine::Point a, engine::Point b, double weight);
+    void addEdge(engine::Point p, engine::Point q, double weight);  // inside the box's sides
+    void addRowSpan(int row, double xa, double xb, double d);
+
+    int m_width = 0;   // of the box being filled
+    int m_height = 0;
+    int m_cols = 0;    // accumulator columns per row (width + 2)
+    std::vector<float> m_acc;
+    std::vector<int> m_rowLo, m_rowHi;  // per row, the columns edges touched
+};
+
+}  // namespace render

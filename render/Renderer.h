@@ -1,0 +1,45 @@
+#pragma once
+// Draws a clip tree into an Image. Keeps what is worth keeping between frames
+// (laid-out text, pictures of cacheAsBitmap clips), so use one renderer per
+// window or tool. Drawing never changes the tree.
+
+#include "engine/Geometry.h"
+#include "engine/SceneDef.h"
+#include "render/BitmapCache.h"
+#include "render/Image.h"
+
+#include <memory>
+
+namespace engine {
+class Clip;
+}
+
+namespace render {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears `target` to `background`, then draws the tree under `root` with `view`
+    // mapping stage units to pixels. A root with a parent is drawn where it shows
+    // on stage (its ancestors' transforms apply, not their alpha or visibility).
+    void draw(const engine::Clip& root, const engine::Matrix& view, Image& target, engine::Color background = {0, 0, 0, 1});
+
+    // Draws one clip's subtree alone (without its own transform), fitted and
+    // centred into `target` with a margin. Its alpha and visibility still count.
+    void drawFitted(const engine::Clip& clip, Image& target, engine::Color background);
+
+    // Counters of the bitmap cache since construction, and the pictures kept now.
+    CacheStats cacheStats() const;
+    // Drops every kept picture and text layout (say, after loading another scene).
+    void clearCache();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace render

@@ -1,0 +1,95 @@
+#pragma once
+// The Canvas on Cairo's image surfaces, with text through Pango. Cairo draws
+// gradients, large shapes, text, layers and bitmaps; small solid fills and
+// strokes (most of a frame: characters are hundreds of them) go through our
+// coverage rasterizer straight into the current layer's pixels, since Cairo's
+// cost per small shape would take the whole frame budget.
+
+#include "render/Canvas.h"
+#include "render/Outline.h"
+#include "render/Rasterizer.h"
+#include "render/cairo/CairoText.h"
+
+#include <cairo.h>
+
+namespace render {
+class Image;
+}
+
+namespace render::cairo {
+
+// What every canvas of one renderer shares: laid-out text and scratch space.
+struct CairoShared {
+    CairoText text;
+    Rasterizer rasterizer;
+    Outline path;
+    Outline patches;
+};
+
+// A Cairo image surface kept as a cached picture.
+class CairoBitmap final : public Bitmap {
+public:
+    CairoBitmap(int width, int height);
+    ~CairoBitmap() override;
+    CairoBitmap(const CairoBitmap&) = delete;
+    CairoBitmap& operator=(const CairoBitmap&) = delete;
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    cairo_surface_t* surface() const { return m_surface; }
+
+private:
+    cairo_surface_t* m_surface;
+    int m_width;
+    int m_height;
+};
+
+class CairoCanvas final : public Canvas {
+public:
+    // Draws into the image's pixels (which must outlive the canvas).
+    CairoCanvas(Image& target, CairoShared& shared);
+    // Draws into a Cairo image surface (one reference is taken).
+    CairoCanvas(cairo_surface_t* surface, CairoShared& shared);
+    ~CairoCanvas() override;
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    void save() override { cairo_save(m_cr); }
+    void restore() override { cairo_restore(m_cr); }
+    void concat(const engine::Matrix& m) override;
+    void setTransform(const engine::Matrix& m) override;
+    engine::Matrix transform() const override;
+    void clear(engine::Color color) override;
+    void fillPath(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) override;
+    void strokePath(const engine::Path& path, const engine::Stroke& stroke, double alpha) override;
+    void drawText(std::string_view text, const engine::Rect& box, const engine::TextStyle& style, double alpha) override;
+    engine::Rect textInkBox(std::string_view text, const engine::Rect& box, const engine::TextStyle& style) override;
+    void beginGroup(const engine::Rect& deviceBounds) override;
+    void endGroup(double alpha) override;
+    std::unique_ptr<Bitmap> makeBitmap(int width, int height) override;
+    std::unique_ptr<Canvas> canvasOn(Bitmap& bitmap) override;
+    void drawBitmap(const Bitmap& bitmap, engine::Point deviceTopLeft, double alpha) override;
+
+    cairo_t* context() const { return m_cr; }
+
+private:
+    void init();
+    void appendPath(const engine::Path& path);
+    // Sets the paint as the source; false when it draws nothing.
+    bool setSource(const engine::Paint& paint, double alpha);
+    // Small solid shapes skip Cairo's rasterizer (its cost per shape dominates a
+    // frame of many small fills) and blend straight into the current layer.
+    // False when the shape must go through Cairo.
+    bool fastFill(const engine::Path& path, engine::FillRule rule, engine::Color color, double alpha);
+    bool fastStroke(const engine::Path& path, const engine::Stroke& stroke, double alpha);
+    bool blend(const Outline& outline, engine::FillRule rule, engine::Color color, double alpha);
+
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr = nullptr;
+    CairoShared& m_shared;
+    int m_width;
+    int m_height;
+};
+
+}  // namespace render::cairo

@@ -1,0 +1,138 @@
+#include "tools/snowshot/Snowshot.h"
+
+#include "engine/SceneLoader.h"
+#include "platform/HostServices.h"
+#include "platform/RecordStore.h"
+#include "platform/StageFit.h"
+#include "platform/headless/HeadlessHost.h"
+#include "render/Image.h"
+#include "render/Renderer.h"
+#include "shell/Game.h"
+#include "tools/snowshot/InputScript.h"
+#include "tools/snowshot/Options.h"
+#include "tools/snowshot/StateDump.h"
+
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace snowshot {
+namespace {
+
+// A failed run (exit code 1), as opposed to a bad command line.
+struct RunError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What the window shows beyond the scene's art.
+constexpr engine::Color kWindowBackground{0, 0, 0, 1};
+// Behind a single clip: transparent, so artists can lay the image over anything.
+constexpr engine::Color kClipBackground{0, 0, 0, 0};
+
+void writePng(const render::Image& image, const std::string& path) {
+    std::string error;
+    if (!image.writePng(path, &error)) throw RunError(path + ": " + error);
+}
+
+void writeDump(const engine::Runtime& runtime, const std::string& path) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << dumpState(runtime).dump(2) << '\n';
+    if (!f) throw RunError(path + ": can't write the dump");
+}
+
+// Everything one run needs, in the order it must be built: the game's factories
+// capture `services`, whose outside packages are the host's stand-ins.
+struct Session {
+    platform::RecordStore records;
+    platform::HostServices services;
+    std::unique_ptr<platform::headless::HeadlessHost> host;
+
+    Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene)
+        : records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+        services.records = &records;
+        services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
+        services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
+        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), shell::gameClasses(services));
+        services.services = &host->services();
+        services.adverts = &host->adverts();
+        if (o.seed) host->runtime().random().seed(*o.seed);
+    }
+};
+
+int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
+    InputScript script;
+    if (!o.input.empty()) {
+        auto parsed = loadInputScript(o.input);
+        if (!parsed) throw UsageError(parsed.error);
+        script = std::move(parsed.script);
+    }
+    Session s(o, std::move(scene));
+    auto& host = *s.host;
+
+    std::size_t next = 0;
+    auto applyUpTo = [&](std::uint64_t tick) {
+        for (; next < script.events.size() && script.events[next].tick <= tick; ++next) {
+            if (script.events[next].tick == tick) applyInput(script.events[next].action, host);
+        }
+    };
+    try {
+        applyUpTo(0);
+        host.start();
+        host.step(static_cast<int>(o.ticks), applyUpTo);
+    } catch (const std::exception& e) {
+        // The game's own faults leave the tick; say which one.
+        throw RunError("tick " + std::to_string(host.runtime().tickCount()) + ": " + e.what());
+    }
+
+    render::Image image(o.width, o.height);
+    const engine::SceneDef& def = host.runtime().scene();
+    const auto fit = platform::StageFit::of(o.width, o.height, def.width, def.height);
+    render::Renderer().draw(host.runtime().root(), fit.stageToWindow(), image, kWindowBackground);
+    writePng(image, o.out);
+    if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
+    return 0;
+}
+
+int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
+    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class '" + o.clipClass + "'");
+    Session s(o, std::move(scene));
+    auto& host = *s.host;
+    host.start(o.clipClass);
+    engine::Clip& clip = host.runtime().root();
+    clip.gotoAndStop(o.frame);
+
+    render::Image image(o.width, o.height);
+    render::Renderer().drawFitted(clip, image, kClipBackground);
+    writePng(image, o.out);
+    if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
+    return 0;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Options o = parseOptions(args);
+        if (o.help) {
+            out << kUsage;
+            return 0;
+        }
+        const std::string scenePath = o.scene.empty() ? std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json" : o.scene;
+        auto loaded = engine::loadSceneFile(scenePath);
+        if (!loaded) throw RunError(loaded.error);
+        return o.mode == Options::Mode::Game ? runGame(o, loaded.scene) : runClip(o, loaded.scene);
+    } catch (const UsageError& e) {
+        err << "snowshot: " << e.what() << "\n";
+        if (args.empty()) err << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        err << "snowshot: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace snowshot

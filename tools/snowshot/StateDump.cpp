@@ -1,0 +1,89 @@
+#include "tools/snowshot/StateDump.h"
+
+#include "shell/Game.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace snowshot {
+
+nlohmann::ordered_json dumpNumber(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    // Rounding keeps the last bits of long float chains out of the file.
+    double r = std::round(v * 1e6) / 1e6;
+    if (r == 0) r = 0;  // no "-0"
+    if (std::fabs(r) < 9007199254740992.0 && r == std::trunc(r)) return static_cast<std::int64_t>(r);
+    return r;
+}
+
+namespace {
+
+std::string segment(const engine::Clip& clip) {
+    const engine::Clip* parent = clip.parent();
+    if (!parent) return clip.className();
+    const int index = parent->childIndex(&clip);
+    if (clip.name().empty()) return "(" + clip.className() + ")#" + std::to_string(index);
+    for (int i = 0; i < index; ++i) {
+        if (parent->childAt(i)->name() == clip.name()) return clip.name() + "#" + std::to_string(index);
+    }
+    return clip.name();
+}
+
+nlohmann::ordered_json box(const engine::Rect& r) {
+    if (r.empty()) return nullptr;
+    return {dumpNumber(r.x0), dumpNumber(r.y0), dumpNumber(r.x1), dumpNumber(r.y1)};
+}
+
+nlohmann::ordered_json value(const engine::Value& v) {
+    switch (v.kind()) {
+    case engine::Value::Kind::Int: return v.toInt();
+    case engine::Value::Kind::Number: return dumpNumber(v.toNumber());
+    case engine::Value::Kind::Clip: {
+        const engine::Clip* c = v.clip().get();
+        return c ? nlohmann::ordered_json(instancePath(*c)) : nlohmann::ordered_json(nullptr);
+    }
+    case engine::Value::Kind::Missing: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string instancePath(const engine::Clip& clip) {
+    const engine::Clip* parent = clip.parent();
+    if (!parent) return segment(clip);
+    if (!parent->parent()) return segment(clip);
+    return instancePath(*parent) + "." + segment(clip);
+}
+
+nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
+    const engine::Clip& root = runtime.root();
+    nlohmann::ordered_json out;
+    out["tick"] = runtime.tickCount();
+
+    auto& fields = out["fields"] = nlohmann::ordered_json::object();
+    root.forEachField([&](const std::string& name, const engine::Value& v) { fields[name] = value(v); });
+
+    auto& record = out["record"] = nlohmann::ordered_json::object();
+    for (const auto& [key, v] : shell::liveRecord(runtime)) record[key] = dumpNumber(v);
+
+    // Pre-order, children bottom to top: the order they are drawn in.
+    auto& clips = out["clips"] = nlohmann::ordered_json::object();
+    std::function<void(const engine::Clip&)> walk = [&](const engine::Clip& c) {
+        nlohmann::ordered_json e;
+        e["class"] = c.className();
+        e["frame"] = c.currentFrame();
+        e["playing"] = c.isPlaying();
+        e["visible"] = c.visible();
+        e["alpha"] = dumpNumber(c.alpha());
+        e["bounds"] = box(c.bounds());
+        if (const auto* text = dynamic_cast<const engine::TextField*>(&c)) e["text"] = text->text();
+        clips[instancePath(c)] = std::move(e);
+        for (int i = 0; i < c.numChildren(); ++i) walk(*c.childAt(i));
+    };
+    walk(root);
+    return out;
+}
+
+}  // namespace snowshot
