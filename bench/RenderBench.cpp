@@ -7,6 +7,7 @@
 #include "engine/SceneLoader.h"
 #include "platform/StageFit.h"
 #include "platform/headless/HeadlessHost.h"
+#include "shell/DemoScene.h"
 #include "render/Renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -144,9 +145,9 @@ std::shared_ptr<const engine::SceneDef> busyFrame(bool cacheScenery) {
     return loaded.scene;
 }
 
-void drawBusyFrame(benchmark::State& state, bool cacheScenery) {
+void drawScene(benchmark::State& state, std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    platform::headless::HeadlessHost host(busyFrame(cacheScenery), engine::ClassRegistry{});
+    platform::headless::HeadlessHost host(std::move(scene), std::move(classes));
     host.start();
     render::Renderer renderer;
     render::Image image(w, h);
@@ -162,11 +163,23 @@ void drawBusyFrame(benchmark::State& state, bool cacheScenery) {
     state.counters["clips"] = static_cast<double>(host.runtime().registry().liveCount());
 }
 
+void drawBusyFrame(benchmark::State& state, bool cacheScenery) { drawScene(state, busyFrame(cacheScenery), {}); }
+
 void BM_RenderBusyFrame(benchmark::State& state) { drawBusyFrame(state, false); }
 BENCHMARK(BM_RenderBusyFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with the scenery layers cached as bitmaps.
 void BM_RenderBusyFrameCachedScenery(benchmark::State& state) { drawBusyFrame(state, true); }
 BENCHMARK(BM_RenderBusyFrameCachedScenery)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shipped demonstration scene, as ./play shows it.
+void BM_RenderDemoScene(benchmark::State& state) {
+    auto loaded = engine::loadSceneFile(SNOWSCOPE_ASSETS_DIR "/demo.json");
+    if (!loaded) throw std::runtime_error(loaded.error);
+    engine::ClassRegistry classes;
+    shell::addDemoClasses(classes);
+    drawScene(state, loaded.scene, std::move(classes));
+}
+BENCHMARK(BM_RenderDemoScene)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
