@@ -320,7 +320,8 @@ void Runtime::deliverEvents() {
     const double now = m_clock.nowMs();
     std::vector<Timer> due;
     for (auto it = m_timers.begin(); it != m_timers.end();) {
-        if (it->due <= now) {
+        // A hair of slack: frame times do not add up exactly in floating point.
+        if (it->due <= now + 1e-6) {
             due.push_back(std::move(*it));
             it = m_timers.erase(it);
         } else {

@@ -3,28 +3,101 @@
 
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
+#include "platform/headless/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+struct Label {
+    const char* name;
+    int frame;
+};
+
 struct Expected {
     const char* className;
-    std::vector<const char*> labels;
+    std::vector<Label> labels;
     std::vector<const char*> children;  // instance names placed in the class
+    int frames = 0;                     // timeline length the code counts on; 0: any
 };
 
 const Expected kContract[] = {
-    {"gameRoot", {}, {}},
+    // gameRoot and its start-up children
+    {"gameRoot", {}, {"cam1", "myDot", "megaDrag", "draggo", "ammoFrame", "shootingTime", "life", "rightbuttons", "rightbuttons2",
+                      "buttTrigger", "buttZoom", "leaderbutt", "uibutt", "diffi", "settingsnest", "instantmessages", "tranny",
+                      "deadTranny", "credits", "rewardtoast", "intro", "leadload", "soundbank", "soundbank2"},
+     30},
+    // the place camera: frame 1 the menu, 2, 5, 4 and 6 the levels in order of play
+    {"cameranest_38", {}, {"cam2"}},
+    {"camnest_39", {}, {"cam3"}, 6},
+    {"characternestMenu_40", {}, {}, 1},
+    {"characternest_105", {}, {}, 1},
+    {"characternestlevel02_198", {}, {}, 1},
+    {"characternestlevel03_231", {}, {}, 1},
+    {"characternestlevel04_258", {}, {}, 1},
+    // the sight and the pointing finger
+    {"MyCircle1_311", {}, {"circle", "pinPoint", "finger"}, 1},
+    {"sightnest_312", {}, {"circle", "scope"}, 1},
+    {"sightring_313", {}, {}, 1},
+    {"sightscope_314", {}, {"incoming"}, 1},
+    {"pinpoint", {}, {}, 1},
+    {"pointerfinger_315", {}, {}, 1},
+    {"megadrag_316", {}, {}},
+    {"draggo_318", {}, {}},
+    // weapon and health displays
+    {"ammoframe_319", {}, {}},
+    {"shootingtimeline_320", {}, {"clips"}},
+    {"clipswarningnest_322", {}, {"clipsAvailable"}, 1},
+    {"lifeLine_328", {}, {}},
+    // buttons
+    {"buttonsrightnest_8", {}, {"buttTrigger", "buttZoom", "bigButt", "smallButt"}, 1},
+    {"firebutton_10", {}, {}},
+    {"zoombutton_11", {}, {}},
+    {"knobnest_9", {}, {"bg", "knob"}, 1},
+    {"knobCircle01_13", {}, {"knob"}},
+    {"knobdisc_14", {}, {}},
+    {"buttonsrightnestlevelselect_18", {}, {"buttLevel", "bigButtLevel"}, 5},
+    {"selectbutton_20", {}, {}},
+    {"knobnestlevelselect_19", {{"down", 2}, {"up", 11}}, {"bg", "icons", "knob"}, 20},
+    {"levelicons_21", {}, {}, 2},
+    {"tiltfire_22", {}, {}},
+    {"tiltzoom_25", {}, {}},
+    {"leaderbutton_7", {}, {}},
+    {"uieditbuttonnest_405", {}, {}},
+    {"difficultynest_23", {}, {}, 10},
+    {"settingsnest_331", {}, {}},
+    // screens over the game
+    {"splash_1", {}, {}, 84},
+    {"leaderboardloader_6", {}, {}, 9},
+    {"trannynest_418", {{"goTime", 3}}, {}, 142},
+    {"deadnest_410", {}, {}, 117},
+    {"instantmessengerMegaNest_430", {{"close", 140}}, {}, 160},
+    {"creditnest_420", {}, {}, 910},
+    {"rewardtoastnest_462", {}, {"rewardtoast"}, 100},
+    {"rewardnotice_463", {}, {}},
+    {"soundbankmain_27", {}, {}, 1},
+    {"soundbank2_30", {}, {}, 1},
 };
 
-TEST(SceneContract, ShippedSceneHoldsEveryNameTheCodeUses) {
+std::shared_ptr<const engine::SceneDef> shippedScene() {
     auto loaded = engine::loadSceneFile(SNOWSCOPE_SOURCE_DIR "/assets/scene.json");
-    ASSERT_TRUE(loaded) << loaded.error;
-    const engine::SceneDef& scene = *loaded.scene;
+    if (!loaded) throw std::runtime_error(loaded.error);
+    return loaded.scene;
+}
+
+const engine::Placement* placement(const engine::ClassDef& cls, const std::string& name) {
+    for (const auto& p : cls.placements)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+TEST(SceneContract, ShippedSceneHoldsEveryNameTheCodeUses) {
+    const auto loaded = shippedScene();
+    const engine::SceneDef& scene = *loaded;
     EXPECT_EQ(scene.rootClass, "gameRoot");
     EXPECT_EQ(scene.frameRate, 30);
     EXPECT_EQ(scene.width, 1024);
@@ -32,12 +105,80 @@ TEST(SceneContract, ShippedSceneHoldsEveryNameTheCodeUses) {
     for (const Expected& e : kContract) {
         const engine::ClassDef* cls = scene.find(e.className);
         ASSERT_NE(cls, nullptr) << "missing class " << e.className;
-        for (const char* label : e.labels) EXPECT_TRUE(cls->labelFrame(label)) << e.className << " lacks label " << label;
-        for (const char* name : e.children) {
-            bool found = false;
-            for (const auto& p : cls->placements) found = found || p.name == name;
-            EXPECT_TRUE(found) << e.className << " places no " << name;
+        if (e.frames) {
+            EXPECT_EQ(cls->frames, e.frames) << e.className;
         }
+        for (const Label& label : e.labels)
+            EXPECT_EQ(cls->labelFrame(label.name), label.frame) << e.className << " label " << label.name;
+        for (const char* name : e.children) EXPECT_NE(placement(*cls, name), nullptr) << e.className << " places no " << name;
+    }
+}
+
+// The camera's frame is the place: each place frame holds its own scenery as cam3,
+// alone on that frame; frame 3 shows none.
+TEST(SceneContract, PlaceCameraShowsEachPlaceOnItsOwnFrame) {
+    const auto scene = shippedScene();
+    const engine::ClassDef* cam = scene->find("camnest_39");
+    ASSERT_NE(cam, nullptr);
+    const std::pair<int, const char*> places[] = {{1, "characternestMenu_40"},     {2, "characternest_105"},
+                                                  {3, nullptr},                    {4, "characternestlevel02_198"},
+                                                  {5, "characternestlevel03_231"}, {6, "characternestlevel04_258"}};
+    for (const auto& [frame, className] : places) {
+        std::vector<std::string> shown;
+        for (const auto& p : cam->placements)
+            if (p.name == "cam3" && p.first <= frame && frame <= p.last) shown.push_back(p.className);
+        if (!className) {
+            EXPECT_TRUE(shown.empty()) << "frame " << frame;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << "frame " << frame;
+        EXPECT_EQ(shown[0], className) << "frame " << frame;
+    }
+}
+
+// gameRoot's start-up steps reach its children on the frames they run on: the
+// screens from frame 1, the displays and buttons from 28 (controls are wired on 29),
+// and the camera only from 29, when its first step finds the displays in place.
+TEST(SceneContract, StartUpChildrenLiveFromTheFrameTheirCodeReachesThem) {
+    const auto scene = shippedScene();
+    const engine::ClassDef* root = scene->find("gameRoot");
+    ASSERT_NE(root, nullptr);
+    struct Span {
+        const char* name;
+        int first;
+    };
+    const Span spans[] = {{"cam1", 29},         {"myDot", 28},        {"megaDrag", 28},       {"draggo", 28},      {"ammoFrame", 28},
+                          {"shootingTime", 28}, {"life", 28},         {"rightbuttons", 28},   {"rightbuttons2", 28}, {"buttTrigger", 28},
+                          {"buttZoom", 28},     {"leaderbutt", 28},   {"uibutt", 28},         {"diffi", 28},       {"settingsnest", 28},
+                          {"instantmessages", 1}, {"tranny", 1},      {"deadTranny", 1},      {"credits", 1},      {"rewardtoast", 1},
+                          {"intro", 1},         {"leadload", 1},      {"soundbank", 1},       {"soundbank2", 1}};
+    for (const Span& s : spans) {
+        const engine::Placement* p = placement(*root, s.name);
+        ASSERT_NE(p, nullptr) << s.name;
+        EXPECT_EQ(p->first, s.first) << s.name;
+        EXPECT_EQ(p->last, 30) << s.name;
+    }
+}
+
+// Nothing but the title splash shows at launch, and the splash covers the widest
+// window's view; from frame 82 on it shows nothing.
+TEST(SceneContract, AtLaunchOnlyTheSplashShowsAndItCoversTheView) {
+    platform::headless::HeadlessHost host(shippedScene(), engine::ClassRegistry{});
+    host.start();
+    engine::Clip& root = host.runtime().root();
+    ASSERT_EQ(root.currentFrame(), 1);
+    engine::Clip& intro = root.at("intro");
+    for (int i = 0; i < root.numChildren(); ++i) {
+        const engine::Clip* c = root.childAt(i);
+        if (c == &intro || !c->visible()) continue;
+        EXPECT_TRUE(c->bounds().empty()) << c->name() << " shows art at launch";
+    }
+    for (engine::Point p : {engine::Point{-399, 1}, {1423, 1}, {-399, 767}, {1423, 767}, {512, 384}})
+        EXPECT_TRUE(intro.hitTestPoint(p, true)) << p.x << "," << p.y;
+
+    for (int frame : {82, 83, 84}) {
+        intro.gotoAndStop(frame);
+        EXPECT_TRUE(intro.bounds().empty()) << "frame " << frame;
     }
 }
 
