@@ -7,6 +7,7 @@
 #include "screens/splash_1.h"
 #include "screens/trannynest_418.h"
 #include "shell/DemoScene.h"
+#include "shell/Registration.h"
 #include "shell/camnest_39.h"
 #include "shell/gameRoot.h"
 #include "shell/leaderboardloader_6.h"
@@ -28,6 +29,10 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     classes.add<screens::deadnest_410>("deadnest_410");
     classes.add<screens::instantmessengerMegaNest_430>("instantmessengerMegaNest_430");
     classes.add<screens::creditnest_420>("creditnest_420");
+    addSoundClasses(classes);
+    addFeedbackClasses(classes);
+    addWeaponClasses(classes);
+    addAimClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

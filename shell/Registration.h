@@ -1,0 +1,14 @@
+#pragma once
+// Each group of the game's classes registers itself under its class names.
+
+#include "engine/Runtime.h"
+#include "platform/HostServices.h"
+
+namespace shell {
+
+void addSoundClasses(engine::ClassRegistry& classes);     // music clips, banks and cues
+void addFeedbackClasses(engine::ClassRegistry& classes);  // the shot-feedback clips
+void addWeaponClasses(engine::ClassRegistry& classes);    // weapon, magazine counter, health bar, score text
+void addAimClasses(engine::ClassRegistry& classes);       // crosshair, drag proxy, buttons and their visuals
+
+}  // namespace shell
