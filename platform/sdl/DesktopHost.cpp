@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopHost.h"
 
 #include "engine/SceneLoader.h"
+#include "platform/CoverScreens.h"
 #include "platform/DesktopServices.h"
 #include "platform/RecordStore.h"
 #include "platform/sdl/MainLoop.h"
@@ -83,17 +84,18 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         MixerSound sound(synthesised.sounds);
         synthesised.sounds.clear();  // the mixer holds its own copies
 
+        HostClock clock;
         RecordStore records(RecordStore::defaultDirectory());
         AnswerQueue answers;
-        DesktopGameServices services(answers);
-        DesktopAdverts adverts(answers);
+        CoverScreens covers(answers, clock);
+        DesktopGameServices services(answers, records, covers);
+        DesktopAdverts adverts(answers, covers, options.adverts);
         HostServices host;
         host.records = &records;
         host.services = &services;
         host.adverts = &adverts;
         host.screen = screenInfo(window);
 
-        HostClock clock;
         engine::Runtime runtime(loaded.scene, options.classes ? options.classes(host) : engine::ClassRegistry{}, clock,
                                 &sound);
         answers.attach(runtime);
@@ -101,7 +103,7 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         MotionSensor sensor(runtime.accelerometer());
         runtime.start();
 
-        MainLoop loop(window, runtime, sensor, clock, options.processStart);
+        MainLoop loop(window, runtime, sensor, clock, options.processStart, &covers);
         loop.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "snowscope: %s\n", e.what());

@@ -4,6 +4,7 @@
 // header includes no SDL, so that the game's main can include it.
 
 #include "engine/Runtime.h"
+#include "platform/DesktopServices.h"
 #include "platform/HostServices.h"
 
 #include <chrono>
@@ -16,6 +17,8 @@ struct DesktopOptions {
     // The game's C++ classes, built with the services the host lends; without it
     // the scene runs as plain timelines and art.
     std::function<engine::ClassRegistry(HostServices&)> classes;
+    // Whether the house advert and the rewarded countdown are on offer.
+    AdvertOptions adverts;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

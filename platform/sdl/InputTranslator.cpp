@@ -65,11 +65,15 @@ InputTranslator::Action InputTranslator::handle(const SDL_Event& event, const Vi
         switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            runtime.queueKey(engine::Key::Back);
+            if (coverShowing()) {
+                m_cover->back();
+            } else {
+                runtime.queueKey(engine::Key::Back);
+            }
             break;
         case SDLK_MENU:
         case SDLK_APPLICATION:  // the context-menu key of PC keyboards
-            runtime.queueKey(engine::Key::Menu);
+            if (!coverShowing()) runtime.queueKey(engine::Key::Menu);
             break;
         case SDLK_F11:
             return Action::ToggleFullscreen;
@@ -125,16 +129,24 @@ void InputTranslator::setActive(bool active, engine::Runtime& runtime) {
     if (active == m_active) return;
     m_active = active;
     if (!active) releaseAll(runtime);
-    runtime.queueApp(active ? engine::AppEvent::Activate : engine::AppEvent::Deactivate);
+    if (!coverShowing()) runtime.queueApp(active ? engine::AppEvent::Activate : engine::AppEvent::Deactivate);
 }
 
 void InputTranslator::releaseAll(engine::Runtime& runtime) {
     if (m_mouseDown) SDL_CaptureMouse(SDL_FALSE);
     m_mouseDown = false;
     m_fingers.clear();
-    const auto held = std::move(m_lastSeen);
-    m_lastSeen.clear();
-    for (const auto& [id, at] : held) runtime.queueTouch(engine::EventType::TouchEnd, id, at);
+    const auto held = std::move(m_held);
+    m_held.clear();
+    for (const auto& [id, h] : held) send(h.route, runtime, engine::EventType::TouchEnd, id, h.lastSeen);
+}
+
+void InputTranslator::coverOpened(engine::Runtime& runtime) {
+    for (auto& [id, h] : m_held) {
+        if (h.route != Route::Game) continue;
+        runtime.queueTouch(engine::EventType::TouchEnd, id, h.lastSeen);
+        h.route = Route::Nowhere;
+    }
 }
 
 int InputTranslator::fingerId(SDL_TouchID device, SDL_FingerID finger) {
@@ -148,12 +160,33 @@ int InputTranslator::fingerId(SDL_TouchID device, SDL_FingerID finger) {
 }
 
 void InputTranslator::touch(engine::Runtime& runtime, engine::EventType phase, int id, engine::Point stage) {
-    if (phase == engine::EventType::TouchEnd) {
-        m_lastSeen.erase(id);
-    } else {
-        m_lastSeen[id] = stage;
+    Route route = Route::Game;
+    if (phase == engine::EventType::TouchBegin) {
+        route = coverShowing() ? Route::Cover : Route::Game;
+        m_held[id] = {stage, route};
+    } else if (auto it = m_held.find(id); it != m_held.end()) {
+        route = it->second.route;
+        if (phase == engine::EventType::TouchEnd) {
+            m_held.erase(it);
+        } else {
+            it->second.lastSeen = stage;
+        }
     }
-    runtime.queueTouch(phase, id, stage);
+    send(route, runtime, phase, id, stage);
+}
+
+void InputTranslator::send(Route route, engine::Runtime& runtime, engine::EventType phase, int id,
+                           engine::Point stage) {
+    switch (route) {
+    case Route::Game:
+        runtime.queueTouch(phase, id, stage);
+        break;
+    case Route::Cover:
+        if (m_cover) m_cover->touch(phase, id, stage);
+        break;
+    case Route::Nowhere:
+        break;
+    }
 }
 
 }  // namespace platform::sdl

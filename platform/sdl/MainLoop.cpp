@@ -3,13 +3,53 @@
 #include "platform/FrameClock.h"
 #include "platform/StageFit.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace platform::sdl {
 
+namespace {
+
+// Premultiplied `top` over `bottom`, both the same size.
+void compositeOver(const render::Image& top, render::Image& bottom) {
+    for (int y = 0; y < bottom.height(); ++y) {
+        const unsigned char* from = top.data() + static_cast<std::ptrdiff_t>(y) * top.stride();
+        unsigned char* to = bottom.data() + static_cast<std::ptrdiff_t>(y) * bottom.stride();
+        for (int x = 0; x < bottom.width(); ++x, from += 4, to += 4) {
+            std::uint32_t src;
+            std::memcpy(&src, from, 4);
+            const std::uint32_t alpha = src >> 24;
+            if (alpha == 0) continue;
+            if (alpha == 255) {
+                std::memcpy(to, &src, 4);
+                continue;
+            }
+            std::uint32_t dst;
+            std::memcpy(&dst, to, 4);
+            const std::uint32_t keep = 255 - alpha;
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t d = (dst >> shift) & 0xff;
+                const std::uint32_t s = (src >> shift) & 0xff;
+                out |= (s + (d * keep + 127) / 255) << shift;
+            }
+            std::memcpy(to, &out, 4);
+        }
+    }
+}
+
+}  // namespace
+
 MainLoop::MainLoop(Window& window, engine::Runtime& runtime, MotionSensor& sensor, const engine::Clock& clock,
-                   std::chrono::steady_clock::time_point processStart)
-    : m_window(window), m_runtime(runtime), m_sensor(sensor), m_clock(clock), m_processStart(processStart) {}
+                   std::chrono::steady_clock::time_point processStart, Cover* cover)
+    : m_window(window),
+      m_runtime(runtime),
+      m_sensor(sensor),
+      m_clock(clock),
+      m_processStart(processStart),
+      m_cover(cover),
+      m_input(cover) {}
 
 void MainLoop::run() {
     FrameClock frames(SDL_GetPerformanceFrequency(), m_runtime.scene().frameRate);
@@ -28,7 +68,7 @@ void MainLoop::run() {
         const int ticks = frames.update(SDL_GetPerformanceCounter());
         if (ticks > 0) {
             m_sensor.poll(m_runtime, m_clock.nowMs());
-            for (int i = 0; i < ticks; ++i) m_runtime.tick();
+            for (int i = 0; i < ticks; ++i) tick();
             // Minimised: the tick just run delivered the Deactivate; now stand still.
             if (m_suspendAfterTick) {
                 frames.pause();
@@ -76,6 +116,15 @@ bool MainLoop::handle(const SDL_Event& event) {
     return true;
 }
 
+void MainLoop::tick() {
+    m_runtime.tick();
+    if (!m_cover) return;
+    const bool shown = m_cover->active();
+    if (shown && !m_coverShown) m_input.coverOpened(m_runtime);
+    m_coverShown = shown;
+    m_cover->tick();
+}
+
 ViewGeometry MainLoop::view() const {
     ViewGeometry v;
     v.drawableWidth = m_window.drawableWidth();
@@ -93,6 +142,12 @@ void MainLoop::draw() {
     if (!m_image || m_image->width() != w || m_image->height() != h) m_image = std::make_unique<render::Image>(w, h);
     const StageFit fit = StageFit::of(w, h, m_runtime.scene().width, m_runtime.scene().height);
     m_renderer.draw(m_runtime.root(), fit.stageToWindow(), *m_image, engine::Color{0, 0, 0, 1});
+    if (m_cover && m_cover->active()) {
+        if (!m_coverImage || m_coverImage->width() != w || m_coverImage->height() != h)
+            m_coverImage = std::make_unique<render::Image>(w, h);
+        m_coverRenderer.draw(m_cover->picture(), fit.stageToWindow(), *m_coverImage, engine::Color{0, 0, 0, 0});
+        compositeOver(*m_coverImage, *m_image);
+    }
     m_window.present(*m_image);
     if (!m_presented) {
         m_presented = true;

@@ -1,9 +1,12 @@
 #pragma once
 // The desktop's loop: events in, ticks at the scene's frame rate whatever the
 // display's refresh, a drawn frame after ticks ran (or when the window changed),
-// and an idle wait for the next tick in between.
+// and an idle wait for the next tick in between. A cover, when given, ticks
+// after every game tick, takes the input while it shows and is drawn over the
+// game's image.
 
 #include "engine/Runtime.h"
+#include "platform/Cover.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/MotionSensor.h"
 #include "platform/sdl/Window.h"
@@ -31,7 +34,7 @@ private:
 class MainLoop {
 public:
     MainLoop(Window& window, engine::Runtime& runtime, MotionSensor& sensor, const engine::Clock& clock,
-             std::chrono::steady_clock::time_point processStart);
+             std::chrono::steady_clock::time_point processStart, Cover* cover = nullptr);
     // Runs until the window closes or the game throws (the exception leaves).
     void run();
 
@@ -39,6 +42,8 @@ private:
     // False when the loop should end.
     bool handle(const SDL_Event& event);
     ViewGeometry view() const;
+    // One game tick, then the cover's; a cover that opened in it takes the touches.
+    void tick();
     void draw();
 
     Window& m_window;
@@ -46,9 +51,13 @@ private:
     MotionSensor& m_sensor;
     const engine::Clock& m_clock;
     std::chrono::steady_clock::time_point m_processStart;
+    Cover* m_cover;
+    bool m_coverShown = false;
     InputTranslator m_input;
     render::Renderer m_renderer;
+    render::Renderer m_coverRenderer;  // its own: the covers are another clip tree
     std::unique_ptr<render::Image> m_image;
+    std::unique_ptr<render::Image> m_coverImage;
     bool m_redraw = true;
     bool m_suspendAfterTick = false;
     bool m_resumeNow = false;
