@@ -144,15 +144,27 @@ public:
     void handleActivate();
     void handleKeys(engine::Key key);
 
-    // aiming, camera and buttons: filled in with the aiming
-    void moveWorld() {}
-    void followBall() {}
-    void onAccUpdate(const engine::Acceleration&) {}
-    void goDrag(const engine::TouchEvent&) {}
-    void shooter(const engine::TouchEvent&) {}
-    void shooterEnd(const engine::TouchEvent&) {}
-    void onBegin(const engine::TouchEvent&) {}
-    void onEnd(const engine::TouchEvent&) {}
+    // aiming: drag and tilt
+    void goDrag(const engine::TouchEvent& touch);
+    void noDrag(const engine::TouchEvent& touch);
+    void followBall();
+    void onAccUpdate(const engine::Acceleration& a);
+    void setControl01();
+    void setControl02();
+    // Ends any drag, for whatever touch holds it: the screens that end a level,
+    // and the switch to tilt aiming.
+    void endDrag();
+
+    // camera, parallax and zoom
+    void moveWorld();
+    void zoomMeIn();
+    void zoomMeOut();
+
+    // fire and zoom buttons
+    void shooter(const engine::TouchEvent& touch);
+    void shooterEnd(const engine::TouchEvent& touch);
+    void onBegin(const engine::TouchEvent& touch);
+    void onEnd(const engine::TouchEvent& touch);
 
     // Starts the title splash's exit.
     void startSplashExit();
@@ -181,6 +193,9 @@ private:
     void hookApplication();          // frame 27
     void wireControls();             // frame 29
     void rest();                     // frame 30
+
+    void moveCamera();  // the end of both aiming updates
+    void clampTarget();
 
     void onScoreAnswer(platform::GameServices::ScoreAnswer answer, double raw, int run, int step);
     void afterDelay(double ms, int run);
