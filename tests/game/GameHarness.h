@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace game_testing {
@@ -26,6 +27,16 @@ inline std::shared_ptr<const engine::SceneDef> shippedScene() {
     return scene;
 }
 
+// The shipped scene with the classes of a small extra description added, for
+// tests that need objects of their own in the game's world.
+inline std::shared_ptr<const engine::SceneDef> shippedSceneWith(const std::string& extraJson) {
+    auto extra = engine::loadSceneString(extraJson, "extra.json");
+    if (!extra) throw std::runtime_error(extra.error);
+    auto merged = std::make_shared<engine::SceneDef>(*shippedScene());
+    for (const auto& [name, cls] : extra.scene->classes) merged->classes[name] = cls;
+    return merged;
+}
+
 inline std::filesystem::path freshDirectory() {
     static std::atomic<int> n{0};
     auto dir = std::filesystem::temp_directory_path() /
@@ -35,14 +46,29 @@ inline std::filesystem::path freshDirectory() {
 }
 
 struct Game {
-    explicit Game(platform::ScreenInfo screen = {}, std::filesystem::path dir = freshDirectory())
-        : directory(std::move(dir)), store(directory), host(shippedScene(), shell::gameClasses(services)) {
+    using Registrar = std::function<void(engine::ClassRegistry&)>;
+    explicit Game(platform::ScreenInfo screen = {}, std::filesystem::path dir = freshDirectory(),
+                  std::shared_ptr<const engine::SceneDef> scene = shippedScene(), const Registrar& extra = {})
+        : directory(std::move(dir)), store(directory), host(std::move(scene), classesWith(services, extra)) {
         services.records = &store;
         services.services = &host.services();
         services.adverts = &host.adverts();
         services.screen = screen;
     }
     ~Game() { std::filesystem::remove_all(directory); }
+
+    static engine::ClassRegistry classesWith(platform::HostServices& services, const Registrar& extra) {
+        engine::ClassRegistry classes = shell::gameClasses(services);
+        if (extra) extra(classes);
+        return classes;
+    }
+    // Launch with services off, rest on the menu with the splash gone.
+    void launchToMenu() {
+        storeRecord({{"zoomLevel", 1}, {"installedGame", 1}, {"nogooglegame", 1}});
+        start();
+        runStartUp();
+        step(100);
+    }
 
     void start() { host.start(); }
     void step(int n = 1) { host.step(n); }
