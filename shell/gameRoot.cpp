@@ -8,7 +8,12 @@ namespace shell {
 
 using engine::EventType;
 
-gameRoot& game(const engine::Clip& anyClip) { return static_cast<gameRoot&>(anyClip.runtime().root()); }
+gameRoot& game(const engine::Clip& anyClip) {
+    // A clip shown alone (snowshot --clip) has no game around it.
+    auto* root = dynamic_cast<gameRoot*>(&anyClip.runtime().root());
+    if (!root) throw engine::RuntimeError("clip " + anyClip.path() + " needs the game's root, which is not running");
+    return *root;
+}
 
 gameRoot::gameRoot(engine::ClipInit init, platform::HostServices& host)
     : Clip(std::move(init)), mySO(host.records), m_host(host) {

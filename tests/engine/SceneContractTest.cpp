@@ -49,15 +49,19 @@ const Expected kContract[] = {
     {"megadrag_316", {}, {}},
     {"draggo_318", {}, {}},
     // weapon and health displays
-    {"ammoframe_319", {}, {}},
-    {"shootingtimeline_320", {}, {"clips"}},
-    {"clipswarningnest_322", {}, {"clipsAvailable"}, 1},
-    {"lifeLine_328", {}, {}},
+    {"ammoframe_319", {}, {"score"}},
+    {"shootingtimeline_320", {{"out", 84}}, {"clips", "soundbank"}, 111},
+    {"clipswarningnest_322", {{"alert", 2}, {"alertloop", 20}}, {"clips", "lowammo"}, 40},
+    {"clipstextholder_323", {}, {"clipsAvailable"}, 1},
+    {"lowammo_324", {}, {}, 1},
+    {"ammosoundbank_325", {}, {"ammolow"}, 1},
+    {"scorenest_327", {}, {"score01"}, 1},
+    {"lifeLine_328", {}, {"bar1", "bar2"}, 100},
     // buttons
     {"buttonsrightnest_8", {}, {"buttTrigger", "buttZoom", "bigButt", "smallButt"}, 1},
     {"firebutton_10", {}, {}},
     {"zoombutton_11", {}, {}},
-    {"knobnest_9", {}, {"bg", "knob"}, 1},
+    {"knobnest_9", {}, {"bg", "knob"}, 8},  // frame 1 at rest, 2..8 pressing in
     {"knobCircle01_13", {}, {"knob"}},
     {"knobdisc_14", {}, {}},
     {"buttonsrightnestlevelselect_18", {}, {"buttLevel", "bigButtLevel"}, 5},
@@ -79,8 +83,25 @@ const Expected kContract[] = {
     {"creditnest_420", {}, {}, 910},
     {"rewardtoastnest_462", {}, {"rewardtoast"}, 100},
     {"rewardnotice_463", {}, {}},
-    {"soundbankmain_27", {}, {}, 1},
-    {"soundbank2_30", {}, {}, 1},
+    // sound banks: music clips (frames 1 idle, 2 playing, 3 stopped) and two-frame cues
+    {"soundbankmain_27", {}, {"song01", "song02"}, 1},
+    {"soundbank2_30", {}, {"menu01", "menu02", "menu03", "menu04", "textAlert01", "textAlert02", "wind01"}, 1},
+    {"song01_28", {}, {}, 3},
+    {"song02_29", {}, {}, 3},
+    {"wind02_31", {}, {}, 3},
+    {"cue_menu01", {}, {}, 2},
+    {"cue_menu02", {}, {}, 2},
+    {"cue_menu03", {}, {}, 2},
+    {"cue_menu04", {}, {}, 2},
+    {"cue_textAlert01", {}, {}, 2},
+    {"cue_textAlert02", {}, {}, 2},
+    {"cue_ammolow", {}, {}, 2},
+    // shot feedback, created by code at the hit point; the pop-up's amounts one a frame
+    {"hitScore01", {}, {"scorenest"}, 22},
+    {"scorepopupamounts_326", {}, {}, 7},
+    {"hitShot01", {}, {}, 15},
+    {"missedShot01", {}, {}, 15},
+    {"missedShot01tree01", {}, {}, 13},
 };
 
 std::shared_ptr<const engine::SceneDef> shippedScene() {
