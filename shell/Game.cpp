@@ -5,7 +5,6 @@
 #include "screens/instantmessengerMegaNest_430.h"
 #include "screens/rewardtoastnest_462.h"
 #include "screens/splash_1.h"
-#include "screens/trannynest_418.h"
 #include "shell/DemoScene.h"
 #include "shell/Registration.h"
 #include "shell/camnest_39.h"
@@ -25,7 +24,6 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     classes.add<levelicons_21>("levelicons_21");
     classes.add<screens::splash_1>("splash_1");
     classes.add<screens::rewardtoastnest_462>("rewardtoastnest_462");
-    classes.add<screens::trannynest_418>("trannynest_418");
     classes.add<screens::deadnest_410>("deadnest_410");
     classes.add<screens::instantmessengerMegaNest_430>("instantmessengerMegaNest_430");
     classes.add<screens::creditnest_420>("creditnest_420");
@@ -33,6 +31,11 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addFeedbackClasses(classes);
     addWeaponClasses(classes);
     addAimClasses(classes);
+    addLayerClasses(classes);
+    addLevelClasses(classes);
+    addCharacterClasses(classes);
+    addMenuClasses(classes);
+    addTransitionClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

@@ -10,5 +10,10 @@ void addSoundClasses(engine::ClassRegistry& classes);     // music clips, banks 
 void addFeedbackClasses(engine::ClassRegistry& classes);  // the shot-feedback clips
 void addWeaponClasses(engine::ClassRegistry& classes);    // weapon, magazine counter, health bar, score text
 void addAimClasses(engine::ClassRegistry& classes);       // crosshair, drag proxy, buttons and their visuals
+void addLayerClasses(engine::ClassRegistry& classes);     // the levels' scenery layers (scenes/)
+void addLevelClasses(engine::ClassRegistry& classes);     // the level directors and kill ladders (scenes/)
+void addCharacterClasses(engine::ClassRegistry& classes); // zombies, Santa, the snowball, penguins (characters/)
+void addMenuClasses(engine::ClassRegistry& classes);      // the menu scene and its layers (screens/, scenes/)
+void addTransitionClasses(engine::ClassRegistry& classes);// the transition screen (screens/)
 
 }  // namespace shell

@@ -1,0 +1,7 @@
+#include "shell/Registration.h"
+
+namespace shell {
+
+void addCharacterClasses(engine::ClassRegistry&) {}
+
+}  // namespace shell

@@ -1,0 +1,7 @@
+#include "shell/Registration.h"
+
+namespace shell {
+
+void addLayerClasses(engine::ClassRegistry&) {}
+
+}  // namespace shell
