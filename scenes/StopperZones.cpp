@@ -16,7 +16,11 @@ void goleft01_117::copyFromLayer() {
     yScaler = layerField(*this, "yScaler").toNumber();
     blockedType = 1;
     if (const auto b = layerField(*this, "bumper").number()) {
-        bumper.emplace(this, "bumper", *b);
+        if (bumper) {
+            *bumper = *b;
+        } else {
+            bumper.emplace(this, "bumper", *b);
+        }
     }
     stop();
 }
