@@ -34,6 +34,8 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addLayerClasses(classes);
     addLevelClasses(classes);
     addCharacterClasses(classes);
+    addBodyPartClasses(classes);
+    addZombieSoundClasses(classes);
     addMenuClasses(classes);
     addTransitionClasses(classes);
     // The demonstration scene's classes (assets/demo.json).

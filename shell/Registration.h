@@ -13,6 +13,8 @@ void addAimClasses(engine::ClassRegistry& classes);       // crosshair, drag pro
 void addLayerClasses(engine::ClassRegistry& classes);     // the levels' scenery layers (scenes/)
 void addLevelClasses(engine::ClassRegistry& classes);     // the level directors and kill ladders (scenes/)
 void addCharacterClasses(engine::ClassRegistry& classes); // zombies, Santa, the snowball, penguins (characters/)
+void addBodyPartClasses(engine::ClassRegistry& classes);  // the figures' body parts and heads (characters/)
+void addZombieSoundClasses(engine::ClassRegistry& classes);// the zombies' sound banks and pickers (characters/)
 void addMenuClasses(engine::ClassRegistry& classes);      // the menu scene and its layers (screens/, scenes/)
 void addTransitionClasses(engine::ClassRegistry& classes);// the transition screen (screens/)
 

@@ -1,0 +1,7 @@
+#include "shell/Registration.h"
+
+namespace shell {
+
+void addZombieSoundClasses(engine::ClassRegistry&) {}
+
+}  // namespace shell
