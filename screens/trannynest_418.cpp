@@ -110,8 +110,7 @@ void trannynest_418::goDead() {
 // The removed scene's memory is freed by the runtime itself once the tick phase
 // that removed it ends, so nothing needs asking for here.
 void trannynest_418::turnMusicTowardMenu() {
-    if (!inGame()) return;
-    if (!towardMenu()) return;
+    if (!inGame() || !towardMenu()) return;
     song("song02").gotoAndStop(2);
     song("song01").gotoAndStop(2);
 }
