@@ -215,7 +215,9 @@ TEST(Transition, CarriesTheGameIntoEachLevelAndBackToTheMenu) {
         SCOPED_TRACE("place " + std::to_string(place));
         TransitionGame g;
         g.launch();
+        g.root().selectDown = 1;
         g.startFromMenu(place);
+        EXPECT_EQ(int(g.root().selectDown), 0);
         EXPECT_TRUE(g.tranny().visible());
         EXPECT_TRUE(g.tranny().touchable());
         ASSERT_NE(g.tip(), nullptr);
