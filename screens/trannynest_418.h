@@ -1,8 +1,17 @@
 #pragma once
-// The transition screen: carries the game between places under its cover.
-// It rests on its idle frame 2; its run comes with the screens.
+// The transition screen: carries the game from one place to another under its
+// cover. It tears the old scene down, banks the run, waits for a tap on its
+// continue button, switches the place camera to goLevel, refills magazines,
+// weapon and health, turns the music and the wind toward the new place and sets
+// the camera up for it. It rests, invisible, on its idle frame 2; the menu starts
+// it at "goTime" (frame 3), the settings panel's exit lets it play on from 2.
 
 #include "engine/Clip.h"
+
+namespace shell {
+class gameRoot;
+class MusicClip;
+}  // namespace shell
 
 namespace screens {
 
@@ -10,8 +19,43 @@ class trannynest_418 final : public engine::Clip {
 public:
     explicit trannynest_418(engine::ClipInit init);
 
+    static constexpr int kIdleFrame = 2;
+    static constexpr int kWaitFrame = 38;
+    static constexpr int kMenuPlace = 1;
+
+    // The tap on deadButt: plays on from the wait and disarms the button.
+    void goDead();
+    // One fade step each, toward the menu while goLevel is 1, toward a level otherwise.
+    void volumeSong02();
+    void volumeSong01();
+    void volumeWind01();
+
+    // The place the camera is sent to for a goLevel: the level's, or the menu for
+    // a number that names no place.
+    static int placeFor(int goLevel);
+
 private:
-    void idle();  // frame 2
+    void idle();                  // frame 2
+    void cover();                 // frame 3, "goTime"
+    void closeOldPlace();         // frame 30
+    void unhookOldScene();        // frame 31
+    void removeOldScene();        // frame 33
+    void waitForTap();            // frame 38
+    void turnMusicTowardMenu();   // frame 39
+    void fadeMusic();             // frames 40 to 92
+    void fadeWindAndMusic();      // frames 93 to 141
+    void buildNewPlace();         // frame 41
+    void refillWeaponAndHealth(); // frame 52
+    void placeCrosshair();        // frame 65
+    void letTouchesThrough();     // frame 66
+    void letTouchesThroughAgain();// frame 98
+    void finish();                // frame 142
+
+    bool inGame() const;
+    shell::gameRoot& g() const;
+    shell::MusicClip& song(const char* name) const;  // in the music bank
+    shell::MusicClip& wind() const;
+    bool towardMenu() const;
 };
 
 }  // namespace screens

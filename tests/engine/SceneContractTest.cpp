@@ -77,7 +77,8 @@ const Expected kContract[] = {
     // screens over the game
     {"splash_1", {}, {}, 84},
     {"leaderboardloader_6", {}, {}, 9},
-    {"trannynest_418", {{"goTime", 3}}, {}, 142},
+    {"trannynest_418", {{"goTime", 3}}, {"deadButt"}, 142},
+    {"textLoadnest_419", {}, {}, 13},  // frame 1 the draw, 2..13 the twelve tips
     {"deadnest_410", {}, {}, 117},
     {"instantmessengerMegaNest_430", {{"close", 140}}, {}, 160},
     {"creditnest_420", {}, {}, 910},
