@@ -110,7 +110,11 @@ void trannynest_418::goDead() {
 // The removed scene's memory is freed by the runtime itself once the tick phase
 // that removed it ends, so nothing needs asking for here.
 void trannynest_418::turnMusicTowardMenu() {
-    if (!inGame() || !towardMenu()) return;
+    if (!inGame()) return;
+    // A goLevel that names no place leads to the menu: the whole rest of the run
+    // (music, camera, crosshair) then goes the menu's way.
+    if (placeFor(g().goLevel) != g().goLevel) g().goLevel = kMenuPlace;
+    if (!towardMenu()) return;
     song("song02").gotoAndStop(2);
     song("song01").gotoAndStop(2);
 }

@@ -662,6 +662,11 @@ TEST(Transition, AGoLevelThatNamesNoPlaceLeadsToTheMenu) {
         EXPECT_EQ(g.scene()->className(), "characternestMenu_40");
         EXPECT_EQ(g.root().cam3.get(), g.scene());
         EXPECT_EQ(screens::trannynest_418::placeFor(c.goLevel), 1);
+        EXPECT_EQ(g.root().goLevel, 1);
+        g.runTo(64);
+        g.step();  // 65: the menu's crosshair place (the drag's easing has begun to act on it)
+        EXPECT_NEAR(g.root().at("myDot").x(), 555, 5);
+        EXPECT_NEAR(g.root().at("myDot").y(), 240, 5);
     }
     for (int place : {1, 2, 4, 5, 6}) EXPECT_EQ(screens::trannynest_418::placeFor(place), place);
 }
