@@ -1,10 +1,12 @@
 #include "scenes/LevelDirector.h"
 
+#include "engine/Runtime.h"
 #include "shell/WorldObject.h"
 #include "shell/gameRoot.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace scenes {
 
@@ -111,7 +113,14 @@ void LevelDirector::holdTest() {
     if (frame == m_level.stopFrames[static_cast<std::size_t>(difficulty())] || frame == totalFrames()) stop();
 }
 
-void LevelDirector::attachSort() { addFrameHandler(megaSortKey, [this] { megaSort(); }); }
+// Attached while the timeline advances, the handler would already run in this
+// tick; the first sort belongs to the display frame after frame 20.
+void LevelDirector::attachSort() {
+    const std::uint64_t from = runtime().tickCount() + 1;
+    addFrameHandler(megaSortKey, [this, from] {
+        if (runtime().tickCount() >= from) megaSort();
+    });
+}
 
 // Nearest first, as the crosshair's pick walks the list; then each entry goes to
 // the bottom of the stack in that order, which leaves the farthest lowest and
