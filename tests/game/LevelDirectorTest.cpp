@@ -200,6 +200,7 @@ TEST(LevelDirector, HoldsOnTheStopFrameWithTheZombiesOfTheDifficulty) {
             EXPECT_TRUE(contains(r.mcWorld, &santa)) << what;
             EXPECT_TRUE(contains(r.mcMovers, &santa)) << what;
             EXPECT_FALSE(contains(r.mcZombies, &santa)) << what;
+            EXPECT_DOUBLE_EQ(santa.at("taco").at("hitButt").number("yScaler"), santa.number("yScaler")) << what;
         }
     }
 }
