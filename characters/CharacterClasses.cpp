@@ -1,7 +1,40 @@
+#include "characters/SantaNEWnest_285.h"
+#include "characters/ghoulnestcopy_144.h"
+#include "characters/penguinmainnest_181.h"
+#include "characters/snowball01_172.h"
 #include "shell/Registration.h"
 
 namespace shell {
 
-void addCharacterClasses(engine::ClassRegistry&) {}
+void addCharacterClasses(engine::ClassRegistry& classes) {
+    using namespace characters;
+    // zombies
+    classes.add<ghoulnestcopy_144>("ghoulnestcopy_144");
+    classes.add<hipstermainnest_145>("hipstermainnest_145");
+    classes.add<blankblockhitter_164>("blankblockhitter_164");
+    classes.add<hipsterfacingdown_167>("hipsterfacingdown_167");
+    // the snowball
+    classes.add<snowball01_172>("snowball01_172");
+    classes.add<snowball01_173>("snowball01_173");
+    classes.add<Tween2_174>("Tween2_174");
+    // the penguins
+    classes.add<penguin01_180>("penguin01_180");
+    classes.add<penguin02_193>("penguin02_193");
+    classes.add<penguin01lvl03_255>("penguin01lvl03_255");
+    classes.add<penguin02lvl03_256>("penguin02lvl03_256");
+    classes.add<penguin01lvl02_226>("penguin01lvl02_226");
+    classes.add<penguin02lvl02_227>("penguin02lvl02_227");
+    classes.add<penguin01lvl04_280>("penguin01lvl04_280");
+    classes.add<penguin02lvl04_281>("penguin02lvl04_281");
+    classes.add<penguinmainnest_181>("penguinmainnest_181");
+    classes.add<penguinfacing_182>("penguinfacing_182");
+    // Santa
+    classes.add<SantaNEWnest_285>("SantaNEWnest_285");
+    classes.add<SantaNEWmainnest_286>("SantaNEWmainnest_286");
+    classes.add<charblockshadowhitterSanta_287>("charblockshadowhitterSanta_287");
+    classes.add<SantaNEWfacingdown_288>("SantaNEWfacingdown_288");
+    classes.add<santasoundbank_307>("santasoundbank_307");
+    classes.add<santaThemeSong>("santaThemeSong");
+}
 
 }  // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+// The body `taco` of a character that moves: it shows one body clip at a time
+// (`currentPlaying`, the walk from the first frame on) and runs a per-frame
+// update under the key "shader", which the level teardown removes from every
+// mover before it stops the mover's walk.
+
+#include "engine/Clip.h"
+
+namespace characters {
+
+class MoverBody : public engine::Clip {
+public:
+    static constexpr const char* shaderKey = "shader";
+
+    explicit MoverBody(engine::ClipInit init);
+
+    // The body clip shown now, with its `head`; pause stops and resumes it.
+    engine::Field<engine::ClipHandle> currentPlaying{this, "currentPlaying"};
+
+protected:
+    // The per-frame update: depth shade, loudness and pan. Nothing yet.
+    virtual void shader() {}
+    // What a body does on its first frame besides taking up its walk.
+    virtual void setUp() {}
+
+private:
+    void start();  // frame 1
+};
+
+// Puts the depth the scene gave a character's nest into the nest's body: the
+// nest keeps its lateral place and the body takes the placed y and scale, since
+// the camera loop moves the nest itself every frame for parallax.
+void takePlacedDepth(engine::Clip& nest);
+
+}  // namespace characters
