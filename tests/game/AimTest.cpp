@@ -241,6 +241,7 @@ TEST(Pick, NearestShootableShapeUnderTheAimWins) {
     shell::gameRoot& r = g.root();
     r.removeFrameHandler("moveWorld");  // keep the targets where they are placed
     r.removeFrameHandler("followBall");
+    r.mcWorld.clear();  // the menu's scenery layers would be walked first
     testTarget& ring = g.addTarget("testRing", {300, 300}, 2);  // nearest, but its hole is under the aim
     testTarget& unshootable = g.addTarget("testTarget", {300, 300}, 1.5);
     unshootable.shootable = 0;
