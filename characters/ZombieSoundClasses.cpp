@@ -11,9 +11,9 @@ void addZombieSoundClasses(engine::ClassRegistry& classes) {
     classes.add<characters::zombiedie_94>("zombiedie_94");
     classes.add<characters::zombieidle_96>("zombieidle_96");
     for (const char* cue : {"cue_zombieDeathchime", "cue_zombieFireworks", "cue_zombieFlesh", "cue_zombieFleshdrop",
-                            "cue_zombieFootsteps", "cue_zombieGlass", "cue_zombieSmacks", "cue_zombieSnowrise",
-                            "cue_zombieTexting"})
+                            "cue_zombieGlass", "cue_zombieSmacks", "cue_zombieSnowrise", "cue_zombieTexting"})
         classes.add<SoundCue>(cue);
+    classes.add<characters::TakeTurnsCue>("cue_zombieFootsteps");
 }
 
 }  // namespace shell

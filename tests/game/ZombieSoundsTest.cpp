@@ -79,12 +79,18 @@ std::string variantSound(const PickerCase& p, int frame) {
 
 struct CueCase {
     const char* child;
-    const char* sound;
+    std::vector<std::string> takes;  // heard in turn, one a step
 };
 const CueCase kCues[] = {
-    {"deathchime", "zombieDeathchime"}, {"fireworks", "zombieFireworks"}, {"flesh", "zombieFlesh"},
-    {"fleshdrop", "zombieFleshdrop"},   {"footsteps", "zombieFootsteps"}, {"glass", "zombieGlass"},
-    {"smacks", "zombieSmacks"},         {"snowrise", "zombieSnowrise"},   {"texting", "zombieTexting"},
+    {"deathchime", {"zombieDeathchime"}},
+    {"fireworks", {"zombieFireworks"}},
+    {"flesh", {"zombieFlesh"}},
+    {"fleshdrop", {"zombieFleshdrop"}},
+    {"footsteps", {"zombieFootsteps01", "zombieFootsteps02"}},
+    {"glass", {"zombieGlass"}},
+    {"smacks", {"zombieSmacks"}},
+    {"snowrise", {"zombieSnowrise"}},
+    {"texting", {"zombieTexting"}},
 };
 
 TEST(ZombieSoundBank, HiddenFromItsFirstFrameWithItsTwelveChildrenSilentAtRest) {
@@ -99,7 +105,14 @@ TEST(ZombieSoundBank, HiddenFromItsFirstFrameWithItsTwelveChildrenSilentAtRest) 
         EXPECT_EQ(b.child(p.child).className(), p.className);
         EXPECT_EQ(b.picker(p.child).variants(), p.variants);
     }
-    for (const CueCase& c : kCues) EXPECT_NE(dynamic_cast<shell::SoundCue*>(&b.child(c.child)), nullptr) << c.child;
+    for (const CueCase& c : kCues) {
+        const engine::Clip* cue = &b.child(c.child);
+        if (c.takes.size() == 1) {
+            EXPECT_NE(dynamic_cast<const shell::SoundCue*>(cue), nullptr) << c.child;
+        } else {
+            EXPECT_NE(dynamic_cast<const characters::TakeTurnsCue*>(cue), nullptr) << c.child;
+        }
+    }
     b.g.step(60);
     for (int i = 0; i < bank.numChildren(); ++i) {
         const engine::Clip& c = *bank.childAt(i);
@@ -214,13 +227,17 @@ TEST(ZombieSoundCues, EveryStepPlaysTheCueOnce) {
         engine::Clip& cue = b.child(c.child);
         b.g.host.sound().clear();
         b.inTick([&] { cue.nextFrame(); });
+        b.g.step(5);
+        EXPECT_EQ(b.played().size(), 1u) << "one step, one sound, then rest";
         b.inTick([&] { cue.nextFrame(); });
-        EXPECT_EQ(b.played().size(), 2u) << "stepped on two successive ticks";
+        EXPECT_EQ(b.played().size(), 2u);
         b.inTick([&] {
             cue.nextFrame();
             cue.nextFrame();
         });
-        EXPECT_EQ(b.played(), std::vector<std::string>(4, c.sound)) << "and twice in one tick";
+        std::vector<std::string> inTurn;
+        for (int i = 0; i < 4; ++i) inTurn.push_back(c.takes[i % c.takes.size()]);
+        EXPECT_EQ(b.played(), inTurn) << "and twice in one tick, the takes in turn";
         EXPECT_EQ(cue.currentFrame(), 1);
         EXPECT_FALSE(cue.isPlaying());
         b.g.step(30);
@@ -267,7 +284,7 @@ TEST(ZombieSounds, DefinedRenderedAndEachItsOwn) {
     for (const CueCase& c : kCues)
         for (const engine::FrameSound& s : b.child(c.child).classDef().sounds)
             if (s.action == engine::FrameSound::Action::Play) defs[s.sound] = "";
-    EXPECT_EQ(defs.size(), 6u + 1 + 6 + 4 + 9) << "six attack cries and the shout, six hurt cries, four groans, nine cues";
+    EXPECT_EQ(defs.size(), 6u + 1 + 6 + 4 + 10) << "six attack cries and the shout, six hurt cries, four groans, nine cues (two footsteps)";
     for (auto& [name, def] : defs) {
         ASSERT_TRUE(scene->soundDefs.contains(name)) << name;
         def = scene->soundDefs.at(name);
