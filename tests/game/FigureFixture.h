@@ -29,9 +29,9 @@ inline const char* kFixtureJson = R"({"root": "figureFixtureStage", "include": [
     {"name": "thigh1", "class": "charThigh2_69", "x": -9, "y": -95},
     {"name": "thigh2", "class": "charThigh2_69", "x": 9, "y": -95, "scaleX": -1},
     {"name": "neck", "class": "charThigh2_69", "x": 0, "y": -178, "scaleX": 0.75, "scaleY": 0.2},
-    {"name": "chest", "class": "charChestRANDOMIZER_74", "x": 0, "y": -165, "rotation": 3},
+    {"name": "chest", "class": "charChestRANDOMIZER_74", "x": 0, "y": -165, "rotation": 4},
     {"name": "forearm", "class": "charForearm_77", "x": 30, "y": -127},
-    {"name": "head", "class": "charHeadRANDOMIZER_78", "x": 3, "y": -170, "rotation": -4}
+    {"name": "head", "class": "charHeadRANDOMIZER_78", "x": 4, "y": -168, "rotation": -9}
   ]}
 }})";
 
