@@ -8,6 +8,20 @@
 // body taco, in the nest (3 up); the face layers zom1 and zom2 sit in the head
 // (4 up); hat and overlays sit in a face layer (5 up). The menu, messenger and
 // gallery figures keep their look fields at the same depths.
+//
+// Where the art of assets/figures.json is anchored, for the body clips that
+// place the parts (a figure about 215 units tall, feet at y 0):
+// - thigh1 / thigh2: the hip joint; a whole leg down to the sole at y 95, drawn
+//   as the figure's right leg; thigh2 is placed mirrored (scaleX -1), hips
+//   about 18 apart at y -95.
+// - neck: the same leg frames squashed (about scale 0.75 x 0.2) under the chin,
+//   stacked below the chest, which covers its lower part.
+// - chest: the neck base; shoulders at +-27, hem at y 78, the left arm hanging
+//   in the coat; the other sleeve ends at the elbow (30, 36).
+// - forearm: the elbow; the lower arm reaches out towards the player.
+// - head: the chin; the face reaches up to y -47, hats up to about -96. Its two
+//   face layers are mirrored halves (zom2 at scaleX -1), turned and nodded by
+//   the head's motions.
 
 #include "engine/Clip.h"
 

@@ -45,6 +45,7 @@ TEST(FigurePictures, LineUpOfLooksLargeAndSmall) {
     f.host.step(40);  // into the head's slow bob
     write(f.host.runtime().root(), 1200, 450, "lineup.png");
     write(f.host.runtime().root(), 320, 120, "lineup-small.png");
+    write(f.host.runtime().root(), 180, 68, "lineup-tiny.png");  // about a far zombie's size
 }
 
 TEST(FigurePictures, EveryFaceHatChestAndArm) {
@@ -74,6 +75,14 @@ TEST(FigurePictures, HeadMotions) {
         ++i;
     }
     write(f.host.runtime().root(), 1300, 420, "head-motions.png");
+}
+
+TEST(FigurePictures, HeadBloodStagesCloseUp) {
+    Figures f;
+    for (int blood = 2; blood <= 6; ++blood) {
+        engine::Clip& holder = f.figure({{"randomHead", blood == 4 ? 12 : 3}, {"randomHat", 2}, {"bloodHead", blood}});
+        write(Figures::head(holder), 200, 240, "head-blood" + std::to_string(blood) + ".png");
+    }
 }
 
 }  // namespace
