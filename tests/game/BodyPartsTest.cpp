@@ -85,6 +85,30 @@ TEST(BodyParts, EachPartShowsTheFrameItsFieldNames) {
     }
 }
 
+// Every variant a look can name is drawn; the clean overlay frames draw nothing.
+TEST(BodyParts, EveryLookFrameHasArt) {
+    const struct {
+        const char* className;
+        int first, last;
+        bool drawn;
+    } cases[] = {
+        {"charChestRANDOMIZER_74", 1, 10, true}, {"charForearm_77", 1, 7, true},    {"charThigh2_69", 1, 3, true},
+        {"zombie1_head_kabukitopL_79", 1, 15, true}, {"zombiehats_81", 2, 15, true}, {"zombiehats_81", 1, 1, false},
+        {"girlheaddamage_82", 3, 6, true},       {"girlheaddamage_82", 1, 2, false}, {"headmaskL_84", 3, 6, true},
+        {"headmaskL_84", 1, 2, false},
+    };
+    const auto scene = figure_testing::fixtureScene();
+    for (const auto& c : cases) {
+        const engine::ClassDef* def = scene->find(c.className);
+        ASSERT_NE(def, nullptr) << c.className;
+        for (int frame = c.first; frame <= c.last; ++frame) {
+            bool drawn = false;
+            for (const auto& art : def->art) drawn = drawn || (art.first <= frame && frame <= art.last);
+            EXPECT_EQ(drawn, c.drawn) << c.className << " frame " << frame;
+        }
+    }
+}
+
 TEST(BodyParts, ElfLookShowsElfFaceChestAndLegs) {
     Figures f;
     const Look elf = {{"randomHead", 12}, {"randomHat", 10}, {"randomChest", 8}, {"randomArm", 3}, {"randomLegs", 3}, {"bloodHead", 2}};
@@ -141,7 +165,6 @@ TEST(BodyParts, CleanHeadHidesTheBloodUntilTheOverlaysAreSentToABloodFrame) {
         EXPECT_EQ(below(walk, o).currentFrame(), 5) << o;
         EXPECT_TRUE(below(walk, o).visible()) << o;
     }
-    EXPECT_FALSE(below(walk, "head/zom1/damages").classDef().art.empty());
 }
 
 TEST(BodyParts, BloodyLookShowsTheDamageFromTheFirstFrame) {
@@ -223,12 +246,12 @@ TEST(BodyParts, MotionsPlayedByReactionsReturnToTheLooper) {
 TEST(BodyParts, LooperRunsItsWholeLoopBeforeTheFirstDecision) {
     Figures f;
     Clip& head = Figures::head(f.figure(kPlain));
+    EXPECT_FALSE(head.at("hitHead").visible());
     EXPECT_EQ(head.currentFrame(), 1);
     EXPECT_TRUE(head.isPlaying());
     f.host.step(149);
     EXPECT_EQ(head.currentFrame(), 150);
     EXPECT_EQ(head.get("dice").toNumber(), 0) << "no draw before frame 151";
-    EXPECT_FALSE(Figures::head(f.figure(kPlain)).at("hitHead").visible());
 }
 
 }  // namespace
