@@ -28,13 +28,13 @@ protected:
     MusicClip(engine::ClipInit init, double startVolume, bool restsIdle);
 };
 
-// The menu's music, idle until sent to frame 2.
+// The danger music of a level, idle until sent to frame 2.
 class song01_28 final : public MusicClip {
 public:
     explicit song01_28(engine::ClipInit init) : MusicClip(std::move(init), 1.0, true) {}
 };
 
-// The levels' music: plays from its creation.
+// The menu music: plays from its creation.
 class song02_29 final : public MusicClip {
 public:
     explicit song02_29(engine::ClipInit init) : MusicClip(std::move(init), 1.0, false) {}
