@@ -40,7 +40,7 @@ private:
 class menuTexterSpot final : public engine::Clip {
 public:
     explicit menuTexterSpot(engine::ClipInit init);
-    static constexpr const char* kGround = "pan04";
+    static constexpr const char* kGround = "pan02";
 
 private:
     void follow();

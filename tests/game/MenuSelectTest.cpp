@@ -466,6 +466,12 @@ TEST(MenuTexter, ComesOnAfterTheLookIsRolledBelowTheScene) {
     for (const char* part : {"head", "neck", "chest", "forearm", "thigh1", "thigh2"})
         EXPECT_EQ(texter.at(part).parent()->parent()->parent(), &scene) << part;
     EXPECT_NE(texter.at("soundbank").child("texting"), nullptr);
+
+    // It keeps its place on the ground it stands on as the view pans.
+    engine::Clip& ground = scene.at(screens::menuTexterSpot::kGround);
+    ground.setX(-37);
+    g.step();
+    EXPECT_DOUBLE_EQ(scene.at("texterSpot").x(), -37);
 }
 
 // ---------------------------------------------------------------------------
