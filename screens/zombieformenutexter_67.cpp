@@ -23,25 +23,19 @@ zombieformenutexter_67::zombieformenutexter_67(engine::ClipInit init) : Clip(std
     onFrame(67, &zombieformenutexter_67::decide);
     onFrame(113, &zombieformenutexter_67::idleEnd);
     onFrame("snowhit01", &zombieformenutexter_67::snowHit);
-    onFrame(143, [this] { jump("idlewait"); });
     onFrame("snowhit02", &zombieformenutexter_67::snowHit);
-    onFrame(167, [this] { jump("idlewait"); });
     onFrames({182, 194, 201, 208}, &zombieformenutexter_67::textCue);
     onFrame(217, &zombieformenutexter_67::send);
     onFrame(229, &zombieformenutexter_67::react);
-    onFrame(370, [this] { jump("idlewait"); });
-    onFrame("laugh01", &zombieformenutexter_67::laugh);
-    onFrame(405, [this] { jump("idlewait"); });
+    onFrame("laugh01", &zombieformenutexter_67::shakeNo);
     onFrame(430, &zombieformenutexter_67::shakeNo);
-    onFrame(455, [this] { jump("idlewait"); });
-    onFrame(475, &zombieformenutexter_67::shakeYes);
-    onFrame(495, [this] { jump("idlewait"); });
-    onFrame(504, &zombieformenutexter_67::shakeYes);
-    onFrame(534, [this] { jump("idlewait"); });
+    onFrames({475, 504}, &zombieformenutexter_67::shakeYes);
     onFrame(544, &zombieformenutexter_67::bow);
-    onFrame(585, [this] { jump("idlewait"); });
-    onFrame(589, [this] { jump("point"); });
+    onFrames({143, 167, 370, 405, 455, 495, 534, 585}, &zombieformenutexter_67::backToIdle);
+    onFrame(589, &zombieformenutexter_67::pointAgain);
 }
+
+const shell::gameRoot* zombieformenutexter_67::playingGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()); }
 
 double zombieformenutexter_67::roll() {
     dice = runtime().random().next() * 100;
@@ -56,8 +50,8 @@ void zombieformenutexter_67::start() { textTut = 0; }
 void zombieformenutexter_67::decide() {
     if (textTut == 0) {
         textTut = 1;
-        const shell::gameRoot& g = shell::game(*this);
-        if (g.at("credits").currentFrame() == kCreditsIdle && hasMessage(g)) jump("texting");
+        const shell::gameRoot* g = playingGame();
+        if (g && g->at("credits").currentFrame() == kCreditsIdle && hasMessage(*g)) jump("texting");
         return;
     }
     if (roll() <= 70) jump("idlewait");
@@ -81,7 +75,8 @@ void zombieformenutexter_67::textCue() { at("soundbank").at("texting").nextFrame
 // The last tap sends, unless the transition is already carrying the player off.
 void zombieformenutexter_67::send() {
     textCue();
-    if (shell::game(*this).at("tranny").currentFrame() == kTransitionIdle) instantMessage();
+    const shell::gameRoot* g = playingGame();
+    if (g && g->at("tranny").currentFrame() == kTransitionIdle) instantMessage();
 }
 
 void zombieformenutexter_67::instantMessage() { shell::game(*this).at("instantmessages").play(); }
@@ -89,9 +84,13 @@ void zombieformenutexter_67::instantMessage() { shell::game(*this).at("instantme
 // The first tutorial is followed by pointing at the player; the others by how
 // the figure feels about what it sent.
 void zombieformenutexter_67::react() {
-    const shell::gameRoot& g = shell::game(*this);
-    if (g.messageHub == kFirstTutorial) return;
-    const int from = g.messageFrom;
+    const shell::gameRoot* g = playingGame();
+    if (!g) {
+        backToIdle();
+        return;
+    }
+    if (g->messageHub == kFirstTutorial) return;
+    const int from = g->messageFrom;
     if (from == kPointAtTransition) {
         jump("pointtranny");
     } else if (from == kTaunt) {
@@ -104,10 +103,11 @@ void zombieformenutexter_67::react() {
     }
 }
 
-void zombieformenutexter_67::laugh() { headPlays("shakeno"); }
 void zombieformenutexter_67::shakeNo() { headPlays("shakeno"); }
 void zombieformenutexter_67::shakeYes() { headPlays("shakeyes"); }
 void zombieformenutexter_67::bow() { headPlays("bow"); }
+void zombieformenutexter_67::backToIdle() { jump("idlewait"); }
+void zombieformenutexter_67::pointAgain() { jump("point"); }
 
 menuTexterSpot::menuTexterSpot(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] {

@@ -5,6 +5,10 @@
 
 #include "engine/Clip.h"
 
+namespace shell {
+class gameRoot;
+}
+
 namespace screens {
 
 class zombieformenutexter_67 final : public engine::Clip {
@@ -25,14 +29,17 @@ private:
     void textCue();        // frames 182, 194, 201, 208
     void send();           // frame 217
     void react();          // frame 229
-    void laugh();          // frame 371
-    void shakeNo();        // frame 430
+    void shakeNo();        // frames 371 ("laugh01") and 430
     void shakeYes();       // frames 475 and 504
     void bow();            // frame 544
+    void backToIdle();     // the ends of the segments: 143, 167, 370, 405, 455, 495, 534, 585
+    void pointAgain();     // frame 589
 
     double roll();         // a fresh draw into dice
     void jump(const char* label) { gotoAndPlay(label); }
     void headPlays(const char* label);
+    // None when the figure is drawn on its own, without the game around it.
+    const shell::gameRoot* playingGame() const;
 };
 
 // The spot the texting zombie stands on: it rides with the layer it stands in
