@@ -46,6 +46,8 @@ const Expected kContract[] = {
     {"panel07menu_45", {}, {"taco"}, 1},
     {"panel08menu_41", {}, {"taco"}, 1},
     {"tacoSuperFlatmenu_42", {}, {}},
+    {"zombieformenutexter_67", {{"idlewait", 2}, {"snowhit01", 114}, {"snowhit02", 144}, {"texting", 168}, {"point", 230}, {"laugh01", 371}, {"hithead", 406}, {"cheer01", 456}, {"heartbeat", 496}, {"bow", 535}, {"pointtranny", 586}},
+     {"head", "neck", "chest", "forearm", "thigh1", "thigh2", "soundbank"}, 589},
     {"panel04bitmapsandwich_61", {}, {"stats02", "stats04"}, 3},
     {"panel05bitmapsandwich_54", {}, {"stats02b", "stats03"}, 3},
     {"panel06bitmapsandwich_49", {}, {"statsdata"}, 3},
