@@ -10,7 +10,6 @@ void addMenuClasses(engine::ClassRegistry& classes) {
     classes.add<screens::characternestMenu_40>("characternestMenu_40");
     classes.add<screens::zombieformenutexter_67>("zombieformenutexter_67");
     classes.add<screens::menuTexterSpot>("menuTexterSpot");
-    classes.add<shell::SoundCue>("menuTexterTapCue");
     classes.add<scenes::panel00menu_104>("panel00menu_104");
     classes.add<scenes::panel01menu_103>("panel01menu_103");
     classes.add<scenes::panel02menu_66>("panel02menu_66");

@@ -11,7 +11,8 @@ public:
     explicit instantmessengerMegaNest_430(engine::ClipInit init);
 
 private:
-    void idle();  // frame 2
+    void idle();           // frame 2
+    void nothingToShow();  // frame 3, while there are no messages
 };
 
 }  // namespace screens

@@ -315,7 +315,7 @@ TEST(LevelSelect, HoldingTheSelectButtonOnAnOpenDoorStartsItsLevel) {
         {0, {0, 0, 0, 0}, 2},
         {1, {10000, 0, 0, 0}, 60},
         {2, {0, 10000, 0, 0}, 149},
-        {3, {0, 0, 10000, 0}, 3},
+        {3, {0, 0, 10000, 0}, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(characternestMenu_40::kDoors[c.door].name);
@@ -594,8 +594,9 @@ TEST(MenuTexter, TheLastTapPostsUnlessTheTransitionIsBusyAndTheReactionFollowsTh
         g.step();
         ASSERT_EQ(t.currentFrame(), 217);
         EXPECT_EQ(g.messenger().isPlaying(), !busy);
-        g.step();
-        EXPECT_EQ(g.messenger().currentFrame(), busy ? 2 : 3);
+        g.step();  // a post finds no message to show yet: back on the idle frame
+        EXPECT_EQ(g.messenger().currentFrame(), 2);
+        EXPECT_FALSE(g.messenger().isPlaying());
         g.step(11);  // on to 229, which still reacts to the message
         EXPECT_EQ(t.currentFrame(), t.frameOf("pointtranny"));
     }
@@ -657,14 +658,16 @@ TEST(MenuTexter, OnAFreshInstallTheFirstTutorialIsPostedOnce) {
     g.start();
     g.runStartUp();
     engine::Clip& messenger = g.at("instantmessages");
+    // Until the messages exist a post only starts the messenger, which finds
+    // nothing to show and rests again at once.
     int posts = 0, pointed = 0;
-    bool wasIdle = messenger.currentFrame() == 2;
+    bool wasPlaying = messenger.isPlaying();
     zombieformenutexter_67* t = nullptr;
     for (int i = 0; i < 1500; ++i) {
         g.step();
-        const bool idle = messenger.currentFrame() == 2;
-        if (wasIdle && !idle) ++posts;
-        wasIdle = idle;
+        const bool playing = messenger.isPlaying();
+        if (playing && !wasPlaying) ++posts;
+        wasPlaying = playing;
         t = dynamic_cast<zombieformenutexter_67*>(g.host.find("cam1.cam2.cam3.texterSpot.texter"));
         if (t && t->currentFrame() == t->frameOf("point")) ++pointed;
     }

@@ -28,6 +28,8 @@ struct Bank {
     Bank() : g({}, game_testing::freshDirectory(), game_testing::shippedSceneWith(kHolder)) {
         g.launchToMenu();
         inTick([&] {
+            // The menu's own texting figure would be heard too.
+            g.at("cam1.cam2.cam3.texterSpot").removeFromParent();
             body = g.root().addChild("zombieBody", "zombieBody");
             body->addChild("zombiesoundbank_89", "soundbank");
         });
