@@ -183,4 +183,17 @@ TEST_F(Snowshot, UnloadableSceneOrUnwritableOutputExitsWithOne) {
     EXPECT_NE(errors.find("shot.png"), std::string::npos) << errors;
 }
 
+// The shipped script plays the way into the first level as a player would:
+// the finger onto the village door, the select button held, the tap to go on.
+TEST_F(Snowshot, TheShippedScriptEntersTheFirstLevelFromTheMenu) {
+    auto args = gameArgs("460", "level");
+    args.insert(args.end(), {"--input", SNOWSCOPE_SOURCE_DIR "/tools/snowshot/scripts/enter-first-level.txt"});
+    ASSERT_EQ(run(args), 0) << errors;
+    const auto state = dump("level");
+    EXPECT_EQ(state["fields"]["goLevel"], 2);
+    EXPECT_EQ(state["clips"]["cam1.cam2"]["frame"], 2);
+    EXPECT_EQ(state["clips"]["cam1.cam2.cam3"]["class"], "characternest_105");
+    EXPECT_EQ(state["clips"]["tranny"]["frame"], 2);
+}
+
 }  // namespace
