@@ -38,6 +38,10 @@ int lookFrame(const engine::Clip& part, std::string_view field, int levelsUp);
 
 // A part that shows the frame its look field names and holds it.
 class LookPart : public engine::Clip {
+public:
+    std::string_view lookField() const { return m_field; }
+    int levelsUp() const { return m_levelsUp; }
+
 protected:
     LookPart(engine::ClipInit init, std::string_view field, int levelsUp);
     void showLook();  // frame 1

@@ -9,6 +9,7 @@
 #include "platform/StageFit.h"
 #include "shell/SceneClip.h"
 #include "shell/WorldObject.h"
+#include "characters/BodyParts.h"
 
 #include <cmath>
 #include <set>
@@ -130,6 +131,39 @@ TEST(Places, LeavingSantasLevelSilencesHisTheme) {
     g.runTranny(30);
     ASSERT_TRUE(themeHandle);
     EXPECT_EQ(theme.currentFrameLabel(), "stopper");
+}
+
+}  // namespace
+
+namespace {
+
+// Every figure's holder carries, at the depth each body part reads from, the
+// look field the part reads: a misplaced figure would otherwise quietly show
+// the plain look.
+void expectLookHolders(const engine::Clip& clip, int& parts) {
+    if (const auto* part = dynamic_cast<const characters::LookPart*>(&clip)) {
+        ++parts;
+        const engine::Clip* holder = &clip;
+        for (int i = 0; i < part->levelsUp() && holder; ++i) holder = holder->parent();
+        ASSERT_NE(holder, nullptr) << clip.className() << " " << clip.name();
+        EXPECT_FALSE(holder->get(part->lookField()).isMissing())
+            << clip.className() << " " << clip.name() << " finds no " << part->lookField() << " on " << holder->className();
+    }
+    for (int i = 0; i < clip.numChildren(); ++i) expectLookHolders(*clip.childAt(i), parts);
+}
+
+TEST(Places, EveryFigureHolderCarriesTheLookItsPartsRead) {
+    PlacesGame g;
+    g.launchToMenu();
+    int parts = 0;
+    expectLookHolders(g.root(), parts);
+    EXPECT_GT(parts, 0) << "the menu's texting figure";
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.director);
+        g.enter(level.place);
+        expectLookHolders(g.root(), parts);
+        g.leave();
+    }
 }
 
 }  // namespace
