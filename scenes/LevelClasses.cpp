@@ -15,8 +15,10 @@ void addLevelClasses(engine::ClassRegistry& classes) {
     classes.add<characternestlevel02_198>("characternestlevel02_198");
     classes.add<characternestlevel04_258>("characternestlevel04_258");
     // their kill ladders
-    for (const char* ladder : {"dangerWETFEET_106", "dangerlvl02_232", "dangerlvl03_199", "dangerlvl04_259"})
-        classes.add<KillLadder>(ladder);
+    classes.add<dangerWETFEET_106>("dangerWETFEET_106");
+    classes.add<dangerlvl02_232>("dangerlvl02_232");
+    classes.add<dangerlvl03_199>("dangerlvl03_199");
+    classes.add<dangerlvl04_259>("dangerlvl04_259");
 }
 
 }  // namespace shell
