@@ -63,6 +63,11 @@ const Expected kContract[] = {
     {"characternestlevel04_258", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
                                   "ball01", "penguin01", "penguin02", "danger", "santa"}, 25},
+    // the kill ladders
+    {"dangerWETFEET_106", {}, {}, 231},
+    {"dangerlvl02_232", {}, {}, 170},
+    {"dangerlvl03_199", {}, {}, 170},
+    {"dangerlvl04_259", {{"santaloop", 170}}, {}, 174},
     // the figures' head and face layers
     {"charHeadRANDOMIZER_78",
      {{"looper", 1}, {"shakeno", 244}, {"shakeyes", 274}, {"lookup", 304}, {"headshot01", 334}, {"headshot02", 364}, {"bow", 396}},
