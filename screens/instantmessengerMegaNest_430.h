@@ -1,8 +1,16 @@
 #pragma once
-// The instant messenger: one short message at a time.
-// It rests on its idle frame 2; its run comes with the screens.
+// The instant messenger: pops up one short message at a time, styled as a text
+// message from a character. It rests, invisible, on its idle frame 2. A sender
+// writes messageFrom (and the look fields the message shows) and lets it play
+// on; from frame 5 its box `instantmessenger` shows the frame of that message
+// number. Most messages leave by themselves and the messenger is idle again at
+// frame 160; the menu's messages hold on "hold" until the close button `buttUp`
+// is touched or something sends the messenger to "close". Closing a tutorial
+// message moves the tutorial on (messageHub).
 
 #include "engine/Clip.h"
+#include "engine/Field.h"
+#include "engine/Runtime.h"
 
 namespace screens {
 
@@ -10,9 +18,41 @@ class instantmessengerMegaNest_430 final : public engine::Clip {
 public:
     explicit instantmessengerMegaNest_430(engine::ClipInit init);
 
+    static constexpr int kIdleFrame = 2;
+    static constexpr int kReservedFrame = 3;
+    static constexpr int kFirstShowFrame = 5;
+    static constexpr int kHoldFrame = 149;
+    static constexpr int kCloseFrame = 150;
+    static constexpr int kLastFrame = 160;
+    static constexpr int kFirstTutorial = 12;
+    static constexpr int kLastTutorial = 19;
+
+    // The starting look the body parts of the box's figures read (the same
+    // depth as a zombie's nest above its parts).
+    engine::Field<int> randomHead{this, "randomHead", 2};
+    engine::Field<int> randomHat{this, "randomHat", 2};
+    engine::Field<int> randomChest{this, "randomChest", 2};
+    engine::Field<int> bloodHead{this, "bloodHead", 2};
+
+    // Touch-begin handler of buttUp: closes a holding message.
+    void closeTouch();
+
 private:
-    void idle();           // frame 2
-    void nothingToShow();  // frame 3, while there are no messages
+    void plainLook();        // frame 1
+    void idle();             // frame 2
+    void showMessage();      // frame 5
+    void holdIfAsked();      // frame 13
+    void armClose();         // frame 149, "hold"
+    void countTutorial();    // frame 150, "close"
+    void stopFigure();       // frame 159
+    void discardMessage();   // frame 160
+
+    bool inGame() const;
+    bool holds() const;      // messagePause of gameRoot is 1
+    int boxFrame() const;    // the frame the box shows, 0 without a box
 };
+
+// Registers the messenger, its box and the figures and text holders shown in it.
+void addMessengerClasses(engine::ClassRegistry& classes);
 
 }  // namespace screens

@@ -25,7 +25,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     classes.add<screens::splash_1>("splash_1");
     classes.add<screens::rewardtoastnest_462>("rewardtoastnest_462");
     classes.add<screens::deadnest_410>("deadnest_410");
-    classes.add<screens::instantmessengerMegaNest_430>("instantmessengerMegaNest_430");
+    screens::addMessengerClasses(classes);
     classes.add<screens::creditnest_420>("creditnest_420");
     addSoundClasses(classes);
     addFeedbackClasses(classes);

@@ -115,7 +115,12 @@ const Expected kContract[] = {
     {"trannynest_418", {{"goTime", 3}}, {"deadButt"}, 142},
     {"textLoadnest_419", {}, {}, 13},  // frame 1 the draw, 2..13 the twelve tips
     {"deadnest_410", {}, {}, 117},
-    {"instantmessengerMegaNest_430", {{"close", 140}}, {}, 160},
+    {"instantmessengerMegaNest_430", {{"hold", 149}, {"close", 150}}, {"instantmessenger", "buttUp"}, 160},
+    {"instantMessengerMegabox_431", {}, {"infonest", "outbutton", "ghoul5", "santa"}, 37},
+    {"zombieforinstantmessaging_434", {{"loop01", 2}, {"loop02", 101}, {"loop03", 155}, {"loop04", 207}}, {"head", "neck", "chest"}, 250},
+    {"SantaNEWfacingdownInstantmessenger_416", {}, {"head"}, 53},
+    {"instantmessengermrsclause_460", {}, {"head"}},
+    {"instantmessagingmenupraise_458", {}, {"talk"}},
     {"creditnest_420", {}, {}, 910},
     {"rewardtoastnest_462", {}, {"rewardtoast"}, 100},
     {"rewardnotice_463", {}, {}},

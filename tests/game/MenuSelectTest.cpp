@@ -594,9 +594,9 @@ TEST(MenuTexter, TheLastTapPostsUnlessTheTransitionIsBusyAndTheReactionFollowsTh
         g.step();
         ASSERT_EQ(t.currentFrame(), 217);
         EXPECT_EQ(g.messenger().isPlaying(), !busy);
-        g.step();  // a post finds no message to show yet: back on the idle frame
-        EXPECT_EQ(g.messenger().currentFrame(), 2);
-        EXPECT_FALSE(g.messenger().isPlaying());
+        g.step();  // a post runs the message; with the transition busy nothing is posted
+        EXPECT_EQ(g.messenger().currentFrame(), busy ? 2 : 3);
+        EXPECT_EQ(g.messenger().isPlaying(), !busy);
         g.step(11);  // on to 229, which still reacts to the message
         EXPECT_EQ(t.currentFrame(), t.frameOf("pointtranny"));
     }
@@ -658,8 +658,7 @@ TEST(MenuTexter, OnAFreshInstallTheFirstTutorialIsPostedOnce) {
     g.start();
     g.runStartUp();
     engine::Clip& messenger = g.at("instantmessages");
-    // Until the messages exist a post only starts the messenger, which finds
-    // nothing to show and rests again at once.
+    // A post starts the messenger, which then holds the tutorial on screen.
     int posts = 0, pointed = 0;
     bool wasPlaying = messenger.isPlaying();
     zombieformenutexter_67* t = nullptr;

@@ -163,6 +163,7 @@ TEST(MusicClip, AVolumeSetOnANewbornInTheCreatingStepHolds) {
 TEST(SoundCue, EveryStepPlaysTheSoundOnce) {
     Game g;
     launch(g);
+    g.root().messageHub = 20;  // no tutorial message, and so no message tone, while counting
     // Ours in the cue bank, plus the weapon's class, created here on its own.
     engine::Clip& bank = g.at("soundbank2");
     engine::Clip* ammo = bank.addChild("cue_ammolow", "ammolowTest");
