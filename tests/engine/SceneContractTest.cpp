@@ -63,6 +63,12 @@ const Expected kContract[] = {
     {"characternestlevel04_258", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
                                   "ball01", "penguin01", "penguin02", "danger", "santa"}, 25},
+    // the zombie figure: nest, body with its hit areas and body clips, the walk's parts
+    {"ghoulnestcopy_144", {}, {"taco"}, 1},
+    {"hipstermainnest_145", {}, {"hitButt", "hitShadow", "hitBumper", "walk", "walkdeath", "walkdeath2", "walkdeath3"}, 100},
+    {"hipsterfacingdown_167", {}, {"head", "chest", "neck", "forearm", "thigh1", "thigh2", "backBumper", "snowhit", "soundbank"}},
+    {"blankblockhitter_164", {}, {}},
+    {"hipstersnowsplash", {}, {}},
     // the figures' head and face layers
     {"charHeadRANDOMIZER_78",
      {{"looper", 1}, {"shakeno", 244}, {"shakeyes", 274}, {"lookup", 304}, {"headshot01", 334}, {"headshot02", 364}, {"bow", 396}},
