@@ -11,7 +11,7 @@ namespace characters {
 void hipstermainnest_145::shader() {
     const double s = scaleX();
     fullframe = s / 3 * 100;
-    gotoAndStop(fullframe.value());
+    gotoAndStop(std::clamp(fullframe.value(), 1, kShadeFrames));
     loudness = std::max(0.0, s / 15);
     pan = x() / 512;
     setSoundVolume(loudness.value());

@@ -229,6 +229,8 @@ TEST(ZombieFigure, ShotsScoreAndWearHitPointsByZoneDepthAndState) {
         {"chest, reacting, near", Zone::chest, 0, 0, 0, 0, 1, 1.5, 2, 5, 1, true, true, 3, 1.5},
         {"limb, walking, near", Zone::limb, 1, 0, 0, 0, 1, 1.5, 1, 5, 1, true, true, 3, 1.5},
         {"limb, walking, far", Zone::limb, 1, 0, 0, 0, 1, 0.8, 1, 15, 4, true, true, 2.4, 0.8},
+        {"limb, walking, at depth 1 (near)", Zone::limb, 1, 0, 0, 0, 1, 1, 1, 5, 1, true, true, 3, 1},
+        {"chest, walking, at depth 2", Zone::chest, 1, 0, 0, 0, 1, 2, 2, 25, 2, true, true, 4, 2},
         {"head, at the player", Zone::head, 0, 1, 0, 0, 1, 6, 6, 50, 3, true, true, 6, 3},
         {"head, no pop-ups", Zone::head, 1, 0, 0, 0, 0, 1.5, 6, 50, 3, true, false, 0, 1.5},
         {"head, dying", Zone::head, 0, 0, 1, 0, 1, 1.5, 5, 0, 1, false, false, 0, 0},
