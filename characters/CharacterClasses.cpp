@@ -1,5 +1,7 @@
 #include "characters/SantaNEWnest_285.h"
 #include "characters/ghoulnestcopy_144.h"
+#include "characters/hipsterfacingdown_167.h"
+#include "characters/hipstermainnest_145.h"
 #include "characters/penguinmainnest_181.h"
 #include "characters/snowball01_172.h"
 #include "shell/Registration.h"
@@ -13,6 +15,10 @@ void addCharacterClasses(engine::ClassRegistry& classes) {
     classes.add<hipstermainnest_145>("hipstermainnest_145");
     classes.add<blankblockhitter_164>("blankblockhitter_164");
     classes.add<hipsterfacingdown_167>("hipsterfacingdown_167");
+    classes.add<hipstersnowsplash>("hipstersnowsplash");
+    classes.add<hipsterfacingdowndeaths_166>("hipsterfacingdowndeaths_166");
+    classes.add<hipsterfacingdowndeathswacky_165>("hipsterfacingdowndeathswacky_165");
+    classes.add<hipsterfacingdowndeathsfml_148>("hipsterfacingdowndeathsfml_148");
     // the snowball
     classes.add<snowball01_172>("snowball01_172");
     classes.add<snowball01_173>("snowball01_173");

@@ -68,6 +68,12 @@ const Expected kContract[] = {
     {"dangerlvl02_232", {}, {}, 170},
     {"dangerlvl03_199", {}, {}, 170},
     {"dangerlvl04_259", {{"santaloop", 170}}, {}, 174},
+    // the zombie figure: nest, body with its hit areas and body clips, the walk's parts
+    {"ghoulnestcopy_144", {}, {"taco"}, 1},
+    {"hipstermainnest_145", {}, {"hitButt", "hitShadow", "hitBumper", "walk", "walkdeath", "walkdeath2", "walkdeath3"}, 100},
+    {"hipsterfacingdown_167", {}, {"head", "chest", "neck", "forearm", "thigh1", "thigh2", "backBumper", "snowhit", "soundbank"}},
+    {"blankblockhitter_164", {}, {}},
+    {"hipstersnowsplash", {}, {}},
     // the figures' head and face layers
     {"charHeadRANDOMIZER_78",
      {{"looper", 1}, {"shakeno", 244}, {"shakeyes", 274}, {"lookup", 304}, {"headshot01", 334}, {"headshot02", 364}, {"bow", 396}},
