@@ -163,12 +163,13 @@ TEST(DifficultyChooser, AChoiceWritesOnlyItsLevelsKeyAndClicksWhenTheMarkMoves) 
 // Off the door frames a choice only moves the mark.
 TEST(DifficultyChooser, AChoiceOffTheDoorFramesWritesNothing) {
     MenuGame g;
+    for (const Level& l : kLevels) g.root().set(l.difficulty, 1);
     for (int frame : {1, 10}) {
         g.diffi().gotoAndStop(frame);
         g.diffi2().gotoAndStop(3);
         g.diffi2().choose(0);
         EXPECT_EQ(g.diffi2().currentFrame(), 2);
-        for (const Level& l : kLevels) EXPECT_EQ(g.root().get(l.difficulty).toInt(), 0) << "frame " << frame;
+        for (const Level& l : kLevels) EXPECT_EQ(g.root().get(l.difficulty).toInt(), 1) << "frame " << frame;
     }
 }
 
@@ -197,11 +198,16 @@ TEST(DifficultyChooser, TheChoiceReachesStorageWhenTheLevelStarts) {
     g.press("butt03");  // hidden below a best of 15000: nothing there to press
     g.press("butt02");
     ASSERT_EQ(int(g.root().level04diffi), 1);
-    EXPECT_EQ(g.stored().count("level04diffi") ? g.stored().at("level04diffi") : 0, 0);
+    const auto storedChoice = [&g] {
+        const auto record = g.stored();
+        const auto it = record.find("level04diffi");
+        return it == record.end() ? -1.0 : it->second;
+    };
+    EXPECT_EQ(storedChoice(), -1) << "nothing written to storage yet";
 
     g.root().selectDown = 1;
-    for (int i = 0; i < 200 && !(g.stored().count("level04diffi") && g.stored().at("level04diffi") == 1); ++i) g.step();
-    EXPECT_EQ(g.stored().at("level04diffi"), 1);
+    for (int i = 0; i < 200 && storedChoice() != 1; ++i) g.step();
+    EXPECT_EQ(storedChoice(), 1);
     EXPECT_EQ(int(g.root().goLevel), 5);
 }
 
