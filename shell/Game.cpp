@@ -38,6 +38,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addZombieSoundClasses(classes);
     addMenuClasses(classes);
     addTransitionClasses(classes);
+    addBoardClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

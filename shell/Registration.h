@@ -17,5 +17,6 @@ void addBodyPartClasses(engine::ClassRegistry& classes);  // the figures' body p
 void addZombieSoundClasses(engine::ClassRegistry& classes);// the zombies' sound banks and pickers (characters/)
 void addMenuClasses(engine::ClassRegistry& classes);      // the menu scene and its layers (screens/, scenes/)
 void addTransitionClasses(engine::ClassRegistry& classes);// the transition screen (screens/)
+void addBoardClasses(engine::ClassRegistry& classes);     // the difficulty chooser and the score boards (screens/)
 
 }  // namespace shell

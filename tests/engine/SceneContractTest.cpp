@@ -51,6 +51,12 @@ const Expected kContract[] = {
     {"panel04bitmapsandwich_61", {}, {"stats02", "stats04"}, 3},
     {"panel05bitmapsandwich_54", {}, {"stats02b", "stats03"}, 3},
     {"panel06bitmapsandwich_49", {}, {"statsdata"}, 3},
+    // the score boards: text fields filled at frame 1, covers on the boards of later levels
+    {"totalscoreetc_50", {}, {"stats00", "stats01", "stats02", "stats03", "stats04"}, 1},
+    {"totalstatsscore02_62", {}, {"stats", "stats02"}, 1},
+    {"totalstatsscore02b_55", {}, {"stats", "stats02", "cover"}, 1},
+    {"totalstatsscore03_57", {}, {"stats", "stats02", "cover"}, 1},
+    {"totalstatsscore04_63", {}, {"stats", "stats02", "cover"}, 1},
     {"characternest_105", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
                                   "ball01", "penguin01", "penguin02", "danger"}, 25},
@@ -113,7 +119,8 @@ const Expected kContract[] = {
     {"tiltzoom_25", {}, {}},
     {"leaderbutton_7", {}, {}},
     {"uieditbuttonnest_405", {}, {}},
-    {"difficultynest_23", {}, {}, 10},
+    {"difficultynest_23", {}, {"diffi2"}, 10},  // frame 1 blank, 2..5 a level's choices, 10 hidden
+    {"difficultynestbutts_24", {}, {"butt01", "butt02", "butt03", "wtf", "wtfhash"}, 4},  // 2..4 mark the choice
     {"settingsnest_331", {}, {}},
     // screens over the game
     {"splash_1", {}, {}, 84},
