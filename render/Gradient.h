@@ -1,0 +1,80 @@
+#pragma once
+// Linear and radial gradients shaded pixel by pixel for the coverage
+// rasterizer, with the colours Cairo gives them (stops as 16-bit colours,
+// interpolated unpremultiplied, padded past the ends), so a large gradient
+// costs about what a solid fill does instead of a full compositing pass.
+
+#include "engine/Geometry.h"
+#include "engine/SceneDef.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace render {
+
+// Where a fill's colour at each pixel comes from: premultiplied ARGB32.
+class Shader {
+public:
+    virtual ~Shader() = default;
+    // Colours of `n` pixels of one row, the first centred on device point (x, y).
+    virtual void span(double x, double y, int n, std::uint32_t* out) const = 0;
+    // Whether `n` pixels of a row all get the colour of the first.
+    virtual bool flatRow(int n) const = 0;
+    // Whether every colour is opaque.
+    virtual bool opaque() const = 0;
+};
+
+// A gradient's colours at evenly spaced positions 0..1 (alpha included).
+class GradientTable {
+public:
+    static constexpr int kSize = 4096;
+    GradientTable(const std::vector<engine::GradientStop>& stops, double alpha);
+    bool matches(const std::vector<engine::GradientStop>& stops, double alpha) const;
+    const std::uint32_t* colors() const { return m_colors.data(); }
+    bool opaque() const { return m_opaque; }
+    std::uint32_t at(double t) const {
+        const double i = t * (kSize - 1) + 0.5;
+        return m_colors[!(i > 0) ? 0 : i >= kSize - 1 ? kSize - 1 : static_cast<std::size_t>(i)];
+    }
+
+private:
+    std::vector<engine::GradientStop> m_stops;
+    double m_alpha;
+    std::vector<std::uint32_t> m_colors;
+    bool m_opaque = true;
+};
+
+// Tables kept between fills: the same few gradients are drawn every frame.
+class GradientTables {
+public:
+    const GradientTable& get(const std::vector<engine::GradientStop>& stops, double alpha);
+
+private:
+    static constexpr std::size_t kKeep = 256;
+    std::vector<std::unique_ptr<GradientTable>> m_tables;  // most recently used last
+};
+
+// A gradient paint through a user-to-device transform. Check `usable()`: a
+// degenerate gradient (zero length) or a radial one whose circles don't nest
+// is left to Cairo.
+class GradientShader final : public Shader {
+public:
+    GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table);
+    bool usable() const { return m_usable; }
+    void span(double x, double y, int n, std::uint32_t* out) const override;
+    bool flatRow(int n) const override;
+    bool opaque() const override { return !m_radial && m_table.opaque(); }
+
+private:
+    const GradientTable& m_table;
+    bool m_radial = false;
+    bool m_usable = false;
+    // Linear: t = ta * x + tb * y + tc in device pixels.
+    double m_ta = 0, m_tb = 0, m_tc = 0;
+    // Radial: device to user, and the circles.
+    engine::Matrix m_toUser;
+    double m_cx = 0, m_cy = 0, m_r = 0, m_cdx = 0, m_cdy = 0, m_dr = 0, m_a = 0;
+};
+
+}  // namespace render
