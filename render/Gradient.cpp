@@ -133,9 +133,9 @@ void GradientShader::span(double x, double y, int n, std::uint32_t* out) const {
         for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) out[i] = m_table.at((std::sqrt(ux * ux + uy * uy) - m_r) * inv);
         return;
     }
-    const double minDr = -m_r;
-    for (int i = 0; i < n; ++i) {
-        const double px = x + i, ux = u.a * px + u.c * y + u.tx - m_cx, uy = u.b * px + u.d * y + u.ty - m_cy;
+    const double minDr = -m_r, invA = m_a != 0 ? 1 / m_a : 0;
+    double ux = u.a * x + u.c * y + u.tx - m_cx, uy = u.b * x + u.d * y + u.ty - m_cy;
+    for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) {
         const double b = ux * m_cdx + uy * m_cdy + m_r * m_dr, c = ux * ux + uy * uy - m_r * m_r;
         std::uint32_t v = 0;
         if (m_a == 0) {
@@ -146,11 +146,13 @@ void GradientShader::span(double x, double y, int n, std::uint32_t* out) const {
         } else {
             const double disc = b * b - m_a * c;
             if (disc >= 0) {
-                const double root = std::sqrt(disc), t0 = (b + root) / m_a, t1 = (b - root) / m_a;
-                if (t0 * m_dr >= minDr)
+                const double root = std::sqrt(disc), t0 = (b + root) * invA;
+                if (t0 * m_dr >= minDr) {
                     v = m_table.at(t0);
-                else if (t1 * m_dr >= minDr)
-                    v = m_table.at(t1);
+                } else {
+                    const double t1 = (b - root) * invA;
+                    if (t1 * m_dr >= minDr) v = m_table.at(t1);
+                }
             }
         }
         out[i] = v;

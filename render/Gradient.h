@@ -64,7 +64,7 @@ public:
     bool usable() const { return m_usable; }
     void span(double x, double y, int n, std::uint32_t* out) const override;
     bool flatRow(int n) const override;
-    bool opaque() const override { return !m_radial && m_table.opaque(); }
+    bool opaque() const override { return m_table.opaque(); }  // every pixel gets a colour: see usable()
 
 private:
     const GradientTable& m_table;

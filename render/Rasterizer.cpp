@@ -75,7 +75,12 @@ inline void sweepRow(float* acc, const std::uint64_t* bits, int words, int lo, i
 // A run of one colour at coverage k.
 inline void paintSolid(unsigned char* row, int x, int next, unsigned k, std::uint32_t solid) {
     if (k == 255 && solid >> 24 == 255) {
-        for (int i = x; i < next; ++i) store(row + 4 * i, solid);
+        // Opaque: copies of the colour, sixteen pixels at a time.
+        std::uint32_t block[16];
+        std::fill(block, block + 16, solid);
+        int i = x;
+        for (; i + 16 <= next; i += 16) std::memcpy(row + 4 * i, block, sizeof block);
+        for (; i < next; ++i) store(row + 4 * i, solid);
         return;
     }
     const std::uint32_t s = k == 255 ? solid : scale(solid, k);

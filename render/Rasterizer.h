@@ -1,8 +1,8 @@
 #pragma once
 // Antialiased coverage of polygons by exact area, blended straight into a
-// 32-bit premultiplied ARGB picture. Fast for the many small shapes a frame
-// has (characters are made of hundreds): the cost is the box's pixels and the
-// edges' rows, with no subsampling.
+// 32-bit premultiplied ARGB picture, in one colour or shaded per pixel. The
+// cost is the edges' rows and the covered pixels: a bitmap of the accumulator
+// cells edges touched lets the sweep paint whole runs between them.
 
 #include "engine/Geometry.h"
 #include "engine/Path.h"
