@@ -14,7 +14,13 @@ struct Channels {
     float a, r, g, b;
 };
 
-Channels channels(const engine::Color& c, double alpha) { return {channel(c.a * alpha), channel(c.r), channel(c.g), channel(c.b)}; }
+Channels channels(const engine::Color& c) { return {channel(c.a), channel(c.r), channel(c.g), channel(c.b)}; }
+
+// x * k / 255 for the two bytes of each half of 0x00XX00XX at once.
+std::uint32_t scaleHalves(std::uint32_t x, unsigned k) {
+    x = x * k + 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
 
 std::uint32_t premultiply(float a, float r, float g, float b) {
     const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
@@ -23,11 +29,10 @@ std::uint32_t premultiply(float a, float r, float g, float b) {
 
 }  // namespace
 
-GradientTable::GradientTable(const std::vector<engine::GradientStop>& stops, double alpha)
-    : m_stops(stops), m_alpha(alpha), m_colors(kSize) {
+GradientTable::GradientTable(const std::vector<engine::GradientStop>& stops) : m_stops(stops), m_colors(kSize) {
     std::vector<Channels> c;
     c.reserve(stops.size());
-    for (const auto& s : stops) c.push_back(channels(s.color, alpha));
+    for (const auto& s : stops) c.push_back(channels(s.color));
     std::size_t seg = 0;
     for (int i = 0; i < kSize; ++i) {
         const double t = double(i) / (kSize - 1);
@@ -52,8 +57,8 @@ GradientTable::GradientTable(const std::vector<engine::GradientStop>& stops, dou
     }
 }
 
-bool GradientTable::matches(const std::vector<engine::GradientStop>& stops, double alpha) const {
-    if (alpha != m_alpha || stops.size() != m_stops.size()) return false;
+bool GradientTable::matches(const std::vector<engine::GradientStop>& stops) const {
+    if (stops.size() != m_stops.size()) return false;
     for (std::size_t i = 0; i < stops.size(); ++i) {
         const auto &p = stops[i].color, &q = m_stops[i].color;
         if (stops[i].offset != m_stops[i].offset || p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
@@ -61,19 +66,21 @@ bool GradientTable::matches(const std::vector<engine::GradientStop>& stops, doub
     return true;
 }
 
-const GradientTable& GradientTables::get(const std::vector<engine::GradientStop>& stops, double alpha) {
+const GradientTable& GradientTables::get(const std::vector<engine::GradientStop>& stops) {
     for (auto it = m_tables.rbegin(); it != m_tables.rend(); ++it) {
-        if (!(*it)->matches(stops, alpha)) continue;
+        if (!(*it)->matches(stops)) continue;
         if (it != m_tables.rbegin()) std::rotate(std::prev(it.base()), it.base(), m_tables.end());
         return *m_tables.back();
     }
     if (m_tables.size() >= kKeep) m_tables.erase(m_tables.begin());
-    m_tables.push_back(std::make_unique<GradientTable>(stops, alpha));
+    m_tables.push_back(std::make_unique<GradientTable>(stops));
     return *m_tables.back();
 }
 
-GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table)
-    : m_table(table), m_radial(paint.kind == engine::Paint::Kind::Radial) {
+GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table, double alpha)
+    : m_table(table),
+      m_alpha(static_cast<unsigned>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)),
+      m_radial(paint.kind == engine::Paint::Kind::Radial) {
     if (!userToDevice.invertible() || paint.stops.empty()) return;
     m_toUser = userToDevice.inverse();
     const engine::Matrix& u = m_toUser;
@@ -101,6 +108,15 @@ GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix&
 bool GradientShader::flatRow(int n) const { return !m_radial && std::abs(m_ta) * n * (GradientTable::kSize - 1) < 0.25; }
 
 void GradientShader::span(double x, double y, int n, std::uint32_t* out) const {
+    shade(x, y, n, out);
+    if (m_alpha == 255) return;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = out[i];
+        out[i] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
+    }
+}
+
+void GradientShader::shade(double x, double y, int n, std::uint32_t* out) const {
     if (!m_radial) {
         // The table index steps evenly along the row: in 32.32 fixed point.
         constexpr double kOne = 4294967296.0, kLast = GradientTable::kSize - 1;

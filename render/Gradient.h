@@ -25,12 +25,12 @@ public:
     virtual bool opaque() const = 0;
 };
 
-// A gradient's colours at evenly spaced positions 0..1 (alpha included).
+// A gradient's colours at evenly spaced positions 0..1.
 class GradientTable {
 public:
     static constexpr int kSize = 4096;
-    GradientTable(const std::vector<engine::GradientStop>& stops, double alpha);
-    bool matches(const std::vector<engine::GradientStop>& stops, double alpha) const;
+    explicit GradientTable(const std::vector<engine::GradientStop>& stops);
+    bool matches(const std::vector<engine::GradientStop>& stops) const;
     const std::uint32_t* colors() const { return m_colors.data(); }
     bool opaque() const { return m_opaque; }
     std::uint32_t at(double t) const {
@@ -40,15 +40,15 @@ public:
 
 private:
     std::vector<engine::GradientStop> m_stops;
-    double m_alpha;
     std::vector<std::uint32_t> m_colors;
     bool m_opaque = true;
 };
 
-// Tables kept between fills: the same few gradients are drawn every frame.
+// Tables kept between fills: the same few gradients are drawn every frame
+// (at whatever alpha their clips fade to: that is applied per pixel).
 class GradientTables {
 public:
-    const GradientTable& get(const std::vector<engine::GradientStop>& stops, double alpha);
+    const GradientTable& get(const std::vector<engine::GradientStop>& stops);
 
 private:
     static constexpr std::size_t kKeep = 256;
@@ -60,14 +60,18 @@ private:
 // is left to Cairo.
 class GradientShader final : public Shader {
 public:
-    GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table);
+    // `alpha` multiplies every colour.
+    GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table, double alpha);
     bool usable() const { return m_usable; }
     void span(double x, double y, int n, std::uint32_t* out) const override;
     bool flatRow(int n) const override;
-    bool opaque() const override { return m_table.opaque(); }  // every pixel gets a colour: see usable()
+    bool opaque() const override { return m_alpha == 255 && m_table.opaque(); }  // every pixel gets a colour: see usable()
 
 private:
+    void shade(double x, double y, int n, std::uint32_t* out) const;
+
     const GradientTable& m_table;
+    unsigned m_alpha = 255;  // 0..255
     bool m_radial = false;
     bool m_usable = false;
     // Linear: t = ta * x + tb * y + tc in device pixels.

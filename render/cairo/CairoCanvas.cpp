@@ -226,7 +226,7 @@ bool CairoCanvas::shadedFill(const engine::Path& path, const engine::Paint& pain
     if (m_shared.cairoLargeFills) return false;
     if (!(alpha > 0) || paint.stops.empty()) return true;
     const engine::Matrix m = transform();
-    const GradientShader shader(paint, m, m_shared.gradients.get(paint.stops, alpha));
+    const GradientShader shader(paint, m, m_shared.gradients.get(paint.stops), alpha);
     if (!shader.usable()) return false;
     PixelTarget t;
     engine::Point offset;
