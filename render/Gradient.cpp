@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace render {
 
@@ -67,14 +68,27 @@ bool GradientTable::matches(const std::vector<engine::GradientStop>& stops) cons
 }
 
 const GradientTable& GradientTables::get(const std::vector<engine::GradientStop>& stops) {
-    for (auto it = m_tables.rbegin(); it != m_tables.rend(); ++it) {
-        if (!(*it)->matches(stops)) continue;
-        if (it != m_tables.rbegin()) std::rotate(std::prev(it.base()), it.base(), m_tables.end());
-        return *m_tables.back();
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mix = [&](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    for (const auto& s : stops) {
+        for (double v : {s.offset, s.color.r, s.color.g, s.color.b, s.color.a}) mix(v);
     }
-    if (m_tables.size() >= kKeep) m_tables.erase(m_tables.begin());
-    m_tables.push_back(std::make_unique<GradientTable>(stops));
-    return *m_tables.back();
+    auto& bucket = m_tables[h];
+    for (const auto& t : bucket)
+        if (t->matches(stops)) return *t;
+    if (m_count >= kKeep) {
+        m_tables.clear();
+        m_count = 0;
+        return get(stops);
+    }
+    ++m_count;
+    bucket.push_back(std::make_unique<GradientTable>(stops));
+    return *bucket.back();
 }
 
 GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table, double alpha)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -28,7 +29,7 @@ public:
 // A gradient's colours at evenly spaced positions 0..1.
 class GradientTable {
 public:
-    static constexpr int kSize = 4096;
+    static constexpr int kSize = 1024;
     explicit GradientTable(const std::vector<engine::GradientStop>& stops);
     bool matches(const std::vector<engine::GradientStop>& stops) const;
     const std::uint32_t* colors() const { return m_colors.data(); }
@@ -51,8 +52,10 @@ public:
     const GradientTable& get(const std::vector<engine::GradientStop>& stops);
 
 private:
-    static constexpr std::size_t kKeep = 256;
-    std::vector<std::unique_ptr<GradientTable>> m_tables;  // most recently used last
+    // The shipped places use a few hundred stop lists; past this many all are dropped.
+    static constexpr std::size_t kKeep = 2048;
+    std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<GradientTable>>> m_tables;  // by a hash of the stops
+    std::size_t m_count = 0;
 };
 
 // A gradient paint through a user-to-device transform. Check `usable()`: a

@@ -252,7 +252,7 @@ void Rasterizer::addEdge(engine::Point p, engine::Point q, double d) {
             const double cov = (i0 + 1) - (xa + xb) / 2;
             acc[i0] += static_cast<float>(h * cov);
             acc[i0 + 1] += static_cast<float>(h * (1 - cov));
-            touch(row, i0, i0 + 1);
+            touchPair(row, i0);
             int& lo = m_rowLo[static_cast<std::size_t>(row)];
             int& hi = m_rowHi[static_cast<std::size_t>(row)];
             if (i0 < lo) lo = i0;
@@ -280,7 +280,7 @@ void Rasterizer::addRowSpan(int row, double xa, double xb, double d) {
         const double cov = (i0 + 1) - (xa + xb) / 2;
         acc[i0] += static_cast<float>(d * cov);
         acc[i0 + 1] += static_cast<float>(d * (1 - cov));
-        touch(row, i0, i0 + 1);
+        touchPair(row, i0);
         if (i0 + 1 > hi) hi = i0 + 1;
         return;
     }
@@ -307,6 +307,12 @@ void Rasterizer::addRowSpan(int row, double xa, double xb, double d) {
     acc[iEnd] += static_cast<float>(d * (1 - prev));
     touch(row, i0, iEnd);
     if (iEnd > hi) hi = iEnd;
+}
+
+void Rasterizer::touchPair(int row, int i) {
+    std::uint64_t* bits = m_touched.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_words);
+    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+    bits[(i + 1) >> 6] |= std::uint64_t{1} << ((i + 1) & 63);
 }
 
 void Rasterizer::touch(int row, int first, int last) {

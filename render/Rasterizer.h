@@ -42,6 +42,7 @@ private:
     void sweep(engine::FillRule rule, const PixelTarget& target, PaintRow&& paintRow);
     // Marks accumulator cells first..last of the row as written.
     void touch(int row, int first, int last);
+    void touchPair(int row, int i);  // cells i and i + 1
     void addLine(engine::Point a, engine::Point b, double weight);
     void addEdge(engine::Point p, engine::Point q, double weight);  // inside the box's sides
     void addRowSpan(int row, double xa, double xb, double d);
