@@ -1,8 +1,8 @@
 #pragma once
 // Antialiased coverage of polygons by exact area, blended straight into a
-// 32-bit premultiplied ARGB picture. Fast for the many small shapes a frame
-// has (characters are made of hundreds): the cost is the box's pixels and the
-// edges' rows, with no subsampling.
+// 32-bit premultiplied ARGB picture, in one colour or shaded per pixel. The
+// cost is the edges' rows and the covered pixels: a bitmap of the accumulator
+// cells edges touched lets the sweep paint whole runs between them.
 
 #include "engine/Geometry.h"
 #include "engine/Path.h"
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace render {
+
+class Shader;
 
 // Pixels as the blend sees them: premultiplied ARGB32 in native byte order.
 struct PixelTarget {
@@ -28,16 +30,33 @@ public:
     // over what is there.
     void fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const double premultiplied[4]);
 
+    // The same with a colour per pixel (a gradient). Shader points are device
+    // pixels: target pixel minus `offset`.
+    void fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const Shader& shader);
+
 private:
+    // Accumulates the outline's edges over its box on the target; false when
+    // nothing of it lands there. The box is m_x0, m_y0, m_width, m_height.
+    bool accumulate(const Outline& outline, const PixelTarget& target, engine::Point offset);
+    template <class PaintRow>
+    void sweep(engine::FillRule rule, const PixelTarget& target, PaintRow&& paintRow);
+    // Marks accumulator cells first..last of the row as written.
+    void touch(int row, int first, int last);
+    void touchPair(int row, int i);  // cells i and i + 1
     void addLine(engine::Point a, engine::Point b, double weight);
     void addEdge(engine::Point p, engine::Point q, double weight);  // inside the box's sides
     void addRowSpan(int row, double xa, double xb, double d);
 
+    int m_x0 = 0;      // the box's top-left on the target
+    int m_y0 = 0;
     int m_width = 0;   // of the box being filled
     int m_height = 0;
     int m_cols = 0;    // accumulator columns per row (width + 2)
+    int m_words = 0;   // bitmap words per row
     std::vector<float> m_acc;
+    std::vector<std::uint64_t> m_touched;  // per row, a bit for each accumulator cell written
     std::vector<int> m_rowLo, m_rowHi;  // per row, the columns edges touched
+    std::vector<std::uint32_t> m_colors;  // one row of shaded colours
 };
 
 }  // namespace render

@@ -12,9 +12,13 @@ namespace render {
 struct Renderer::Impl {
     std::unique_ptr<cairo::CairoShared> shared = std::make_unique<cairo::CairoShared>();
     BitmapCache cache;
+    Options options;
 };
 
-Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
+Renderer::Renderer(Options options) : m_impl(std::make_unique<Impl>()) {
+    m_impl->options = options;
+    m_impl->shared->cairoLargeFills = options.cairoLargeFills;
+}
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const engine::Clip& root, const engine::Matrix& view, Image& target, engine::Color background) {
@@ -58,6 +62,7 @@ CacheStats Renderer::cacheStats() const { return m_impl->cache.stats(); }
 void Renderer::clearCache() {
     m_impl->cache.clear();
     m_impl->shared = std::make_unique<cairo::CairoShared>();
+    m_impl->shared->cairoLargeFills = m_impl->options.cairoLargeFills;
 }
 
 }  // namespace render

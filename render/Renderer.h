@@ -18,7 +18,14 @@ namespace render {
 
 class Renderer {
 public:
-    Renderer();
+    struct Options {
+        // Gradients and large shapes go to Cairo instead of the coverage
+        // rasterizer: slower; for checking the rasterizer's pictures against Cairo's.
+        bool cairoLargeFills = false;
+    };
+
+    Renderer() : Renderer(Options{}) {}
+    explicit Renderer(Options options);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -14,8 +14,8 @@ cairo_matrix_t toCairo(const engine::Matrix& m) { return {m.a, m.b, m.c, m.d, m.
 
 bool whole(double v) { return v == std::floor(v); }
 
-// Shapes up to this many box pixels are filled by our rasterizer; larger ones
-// by Cairo, whose cost grows with rows rather than pixels.
+// With Cairo's large fills on, shapes up to this many box pixels are filled by
+// our rasterizer and larger ones by Cairo.
 constexpr double kFastFillArea = 128 * 128;
 
 bool small(const engine::Rect& deviceBox) {
@@ -152,6 +152,7 @@ bool CairoCanvas::setSource(const engine::Paint& paint, double alpha) {
 
 void CairoCanvas::fillPath(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) {
     if (paint.kind == engine::Paint::Kind::Solid && fastFill(path, rule, paint.color, alpha)) return;
+    if ((paint.kind == engine::Paint::Kind::Linear || paint.kind == engine::Paint::Kind::Radial) && shadedFill(path, paint, rule, alpha)) return;
     if (!setSource(paint, alpha)) return;
     appendPath(path);
     cairo_set_fill_rule(m_cr, rule == engine::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -173,7 +174,7 @@ void CairoCanvas::strokePath(const engine::Path& path, const engine::Stroke& str
 
 bool CairoCanvas::fastFill(const engine::Path& path, engine::FillRule rule, engine::Color color, double alpha) {
     const engine::Matrix m = transform();
-    if (!small(m.apply(path.bounds()))) return false;
+    if (m_shared.cairoLargeFills && !small(m.apply(path.bounds()))) return false;
     Outline& o = m_shared.path;
     o.clear();
     flattenPath(path, m, o);
@@ -186,7 +187,7 @@ bool CairoCanvas::fastStroke(const engine::Path& path, const engine::Stroke& str
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (!(sx > 0) || std::abs(sx - sy) > 1e-6 * sx || std::abs(m.a * m.c + m.b * m.d) > 1e-6 * sx * sy) return false;
     const double h = stroke.width / 2 * sx;
-    if (!small(m.apply(path.bounds()).inflated(h * kMiterLimit))) return false;
+    if (m_shared.cairoLargeFills && !small(m.apply(path.bounds()).inflated(h * kMiterLimit))) return false;
     Outline& o = m_shared.path;
     o.clear();
     flattenPath(path, m, o);
@@ -196,22 +197,46 @@ bool CairoCanvas::fastStroke(const engine::Path& path, const engine::Stroke& str
     return blend(patches, engine::FillRule::NonZero, stroke.paint.color, alpha);
 }
 
-bool CairoCanvas::blend(const Outline& outline, engine::FillRule rule, engine::Color color, double alpha) {
+bool CairoCanvas::layerPixels(PixelTarget& target, engine::Point& offset) {
     cairo_surface_t* layer = cairo_get_group_target(m_cr);
     if (cairo_surface_get_type(layer) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(layer) != CAIRO_FORMAT_ARGB32)
         return false;
-    const double a = std::clamp(color.a * alpha, 0.0, 1.0);
-    if (!(a > 0) || outline.contours.empty()) return true;
     // Clipping happens only where a group begins, and its layer is exactly the
     // clip's box, so the layer's bounds are the clip.
     cairo_surface_flush(layer);
-    PixelTarget t{cairo_image_surface_get_data(layer), cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer),
-                  cairo_image_surface_get_stride(layer)};
-    double ox = 0, oy = 0;
-    cairo_surface_get_device_offset(layer, &ox, &oy);
+    target = {cairo_image_surface_get_data(layer), cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer),
+              cairo_image_surface_get_stride(layer)};
+    cairo_surface_get_device_offset(layer, &offset.x, &offset.y);
+    return true;
+}
+
+bool CairoCanvas::blend(const Outline& outline, engine::FillRule rule, engine::Color color, double alpha) {
+    PixelTarget t;
+    engine::Point offset;
+    if (!layerPixels(t, offset)) return false;
+    const double a = std::clamp(color.a * alpha, 0.0, 1.0);
+    if (!(a > 0) || outline.contours.empty()) return true;
     const double premultiplied[4] = {std::clamp(color.r, 0.0, 1.0) * a, std::clamp(color.g, 0.0, 1.0) * a, std::clamp(color.b, 0.0, 1.0) * a, a};
-    m_shared.rasterizer.fill(outline, rule, t, {ox, oy}, premultiplied);
-    cairo_surface_mark_dirty(layer);
+    m_shared.rasterizer.fill(outline, rule, t, offset, premultiplied);
+    cairo_surface_mark_dirty(cairo_get_group_target(m_cr));
+    return true;
+}
+
+bool CairoCanvas::shadedFill(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) {
+    if (m_shared.cairoLargeFills) return false;
+    if (!(alpha > 0) || paint.stops.empty()) return true;
+    const engine::Matrix m = transform();
+    const GradientShader shader(paint, m, m_shared.gradients.get(paint.stops), alpha);
+    if (!shader.usable()) return false;
+    PixelTarget t;
+    engine::Point offset;
+    if (!layerPixels(t, offset)) return false;
+    Outline& o = m_shared.path;
+    o.clear();
+    flattenPath(path, m, o);
+    if (o.contours.empty()) return true;
+    m_shared.rasterizer.fill(o, rule, t, offset, shader);
+    cairo_surface_mark_dirty(cairo_get_group_target(m_cr));
     return true;
 }
 

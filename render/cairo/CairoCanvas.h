@@ -1,11 +1,12 @@
 #pragma once
 // The Canvas on Cairo's image surfaces, with text through Pango. Cairo draws
-// gradients, large shapes, text, layers and bitmaps; small solid fills and
-// strokes (most of a frame: characters are hundreds of them) go through our
-// coverage rasterizer straight into the current layer's pixels, since Cairo's
-// cost per small shape would take the whole frame budget.
+// text, layers, bitmaps and the odd cone-shaped gradient; solid and gradient
+// fills and solid strokes go through our coverage rasterizer straight into the
+// current layer's pixels: Cairo's cost per small shape would take the whole
+// frame budget, and its gradients cost several times a solid fill per pixel.
 
 #include "render/Canvas.h"
+#include "render/Gradient.h"
 #include "render/Outline.h"
 #include "render/Rasterizer.h"
 #include "render/cairo/CairoText.h"
@@ -24,6 +25,9 @@ struct CairoShared {
     Rasterizer rasterizer;
     Outline path;
     Outline patches;
+    GradientTables gradients;
+    // Only small solid shapes through the rasterizer, the rest through Cairo.
+    bool cairoLargeFills = false;
 };
 
 // A Cairo image surface kept as a cached picture.
@@ -78,12 +82,16 @@ private:
     void appendPath(const engine::Path& path);
     // Sets the paint as the source; false when it draws nothing.
     bool setSource(const engine::Paint& paint, double alpha);
-    // Small solid shapes skip Cairo's rasterizer (its cost per shape dominates a
-    // frame of many small fills) and blend straight into the current layer.
-    // False when the shape must go through Cairo.
+    // Solid shapes skip Cairo's rasterizer and blend straight into the current
+    // layer. False when the shape must go through Cairo.
     bool fastFill(const engine::Path& path, engine::FillRule rule, engine::Color color, double alpha);
     bool fastStroke(const engine::Path& path, const engine::Stroke& stroke, double alpha);
+    // Gradient fills go through the rasterizer at any size: Cairo's gradients
+    // cost several times a solid fill per pixel. False when left to Cairo.
+    bool shadedFill(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha);
     bool blend(const Outline& outline, engine::FillRule rule, engine::Color color, double alpha);
+    // The current layer's pixels and device offset; false when it isn't ARGB32 in memory.
+    bool layerPixels(PixelTarget& target, engine::Point& offset);
 
     cairo_surface_t* m_surface;
     cairo_t* m_cr = nullptr;

@@ -1,0 +1,192 @@
+#include "render/Gradient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace render {
+
+namespace {
+
+// A colour channel as Cairo hands it on: 16 bits, then read back on 0..255.
+float channel(double v) { return static_cast<float>(std::floor(std::clamp(v, 0.0, 1.0) * 65535 + 0.5) / 257.0); }
+
+struct Channels {
+    float a, r, g, b;
+};
+
+Channels channels(const engine::Color& c) { return {channel(c.a), channel(c.r), channel(c.g), channel(c.b)}; }
+
+// x * k / 255 for the two bytes of each half of 0x00XX00XX at once.
+std::uint32_t scaleHalves(std::uint32_t x, unsigned k) {
+    x = x * k + 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+std::uint32_t premultiply(float a, float r, float g, float b) {
+    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    return byte(a) << 24 | byte(a * r / 255) << 16 | byte(a * g / 255) << 8 | byte(a * b / 255);
+}
+
+}  // namespace
+
+GradientTable::GradientTable(const std::vector<engine::GradientStop>& stops) : m_stops(stops), m_colors(kSize) {
+    std::vector<Channels> c;
+    c.reserve(stops.size());
+    for (const auto& s : stops) c.push_back(channels(s.color));
+    std::size_t seg = 0;
+    for (int i = 0; i < kSize; ++i) {
+        const double t = double(i) / (kSize - 1);
+        std::uint32_t v;
+        if (stops.empty()) {
+            v = 0;
+        } else if (t <= stops.front().offset) {
+            v = premultiply(c.front().a, c.front().r, c.front().g, c.front().b);
+        } else if (t >= stops.back().offset) {
+            v = premultiply(c.back().a, c.back().r, c.back().g, c.back().b);
+        } else {
+            while (seg + 1 < stops.size() && stops[seg + 1].offset <= t) ++seg;
+            const std::size_t next = std::min(seg + 1, stops.size() - 1);
+            const double span = stops[next].offset - stops[seg].offset;
+            const float f = span > 0 ? static_cast<float>((t - stops[seg].offset) / span) : 0.0f;
+            const Channels& l = c[seg];
+            const Channels& r = c[next];
+            v = premultiply(l.a + (r.a - l.a) * f, l.r + (r.r - l.r) * f, l.g + (r.g - l.g) * f, l.b + (r.b - l.b) * f);
+        }
+        m_colors[static_cast<std::size_t>(i)] = v;
+        if (v >> 24 != 255) m_opaque = false;
+    }
+}
+
+bool GradientTable::matches(const std::vector<engine::GradientStop>& stops) const {
+    if (stops.size() != m_stops.size()) return false;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        const auto &p = stops[i].color, &q = m_stops[i].color;
+        if (stops[i].offset != m_stops[i].offset || p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+    }
+    return true;
+}
+
+const GradientTable& GradientTables::get(const std::vector<engine::GradientStop>& stops) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mix = [&](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    for (const auto& s : stops) {
+        for (double v : {s.offset, s.color.r, s.color.g, s.color.b, s.color.a}) mix(v);
+    }
+    auto& bucket = m_tables[h];
+    for (const auto& t : bucket)
+        if (t->matches(stops)) return *t;
+    if (m_count >= kKeep) {
+        m_tables.clear();
+        m_count = 0;
+        return get(stops);
+    }
+    ++m_count;
+    bucket.push_back(std::make_unique<GradientTable>(stops));
+    return *bucket.back();
+}
+
+GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table, double alpha)
+    : m_table(table),
+      m_alpha(static_cast<unsigned>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)),
+      m_radial(paint.kind == engine::Paint::Kind::Radial) {
+    if (!userToDevice.invertible() || paint.stops.empty()) return;
+    m_toUser = userToDevice.inverse();
+    const engine::Matrix& u = m_toUser;
+    if (!m_radial) {
+        const double dx = paint.p1.x - paint.p0.x, dy = paint.p1.y - paint.p0.y, len2 = dx * dx + dy * dy;
+        if (!(len2 > 1e-12) || !std::isfinite(len2)) return;
+        m_ta = (u.a * dx + u.b * dy) / len2;
+        m_tb = (u.c * dx + u.d * dy) / len2;
+        m_tc = ((u.tx - paint.p0.x) * dx + (u.ty - paint.p0.y) * dy) / len2;
+        m_usable = std::isfinite(m_ta) && std::isfinite(m_tb) && std::isfinite(m_tc);
+        return;
+    }
+    m_cx = paint.p0.x;
+    m_cy = paint.p0.y;
+    m_r = paint.r0;
+    m_cdx = paint.p1.x - paint.p0.x;
+    m_cdy = paint.p1.y - paint.p0.y;
+    m_dr = paint.r1 - paint.r0;
+    m_a = m_cdx * m_cdx + m_cdy * m_cdy - m_dr * m_dr;
+    // Only where one circle holds the other: then every point has a colour. Else
+    // the gradient is a cone with an edge, which is left to Cairo to place.
+    m_usable = paint.r0 >= 0 && paint.r1 >= 0 && std::hypot(m_cdx, m_cdy) < std::abs(m_dr) && std::isfinite(m_a);
+}
+
+bool GradientShader::flatRow(int n) const { return !m_radial && std::abs(m_ta) * n * (GradientTable::kSize - 1) < 0.25; }
+
+void GradientShader::span(double x, double y, int n, std::uint32_t* out) const {
+    shade(x, y, n, out);
+    if (m_alpha == 255) return;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = out[i];
+        out[i] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
+    }
+}
+
+void GradientShader::shade(double x, double y, int n, std::uint32_t* out) const {
+    if (!m_radial) {
+        // The table index steps evenly along the row: in 32.32 fixed point.
+        constexpr double kOne = 4294967296.0, kLast = GradientTable::kSize - 1;
+        const double first = std::clamp((m_ta * x + m_tb * y + m_tc) * kLast + 0.5, -1e6, 1e6);
+        const double step = std::clamp(m_ta * kLast, -1e6, 1e6);
+        auto at = static_cast<std::int64_t>(std::floor(first * kOne));
+        const auto inc = static_cast<std::int64_t>(std::llround(step * kOne));
+        const std::uint32_t* colors = m_table.colors();
+        constexpr std::int64_t kMax = GradientTable::kSize - 1;
+        int i = 0;
+        // Padded ends: before the table and past it, the end colours.
+        if (inc >= 0) {
+            for (; i < n && at < 0; ++i, at += inc) out[i] = colors[0];
+            for (; i < n && (at >> 32) < kMax; ++i, at += inc) out[i] = colors[at >> 32];
+            for (; i < n; ++i) out[i] = colors[kMax];
+        } else {
+            for (; i < n && (at >> 32) >= kMax; ++i, at += inc) out[i] = colors[kMax];
+            for (; i < n && at >= 0; ++i, at += inc) out[i] = colors[at >> 32];
+            for (; i < n; ++i) out[i] = colors[0];
+        }
+        return;
+    }
+    // The largest t whose circle (centre and radius moving from the first circle
+    // to the second) passes through the point with a radius not below zero.
+    const engine::Matrix& u = m_toUser;
+    if (m_cdx == 0 && m_cdy == 0 && m_dr > 0) {
+        // Circles about one centre (most glows): t is how far past the first circle.
+        const double inv = 1 / m_dr;
+        double ux = u.a * x + u.c * y + u.tx - m_cx, uy = u.b * x + u.d * y + u.ty - m_cy;
+        for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) out[i] = m_table.at((std::sqrt(ux * ux + uy * uy) - m_r) * inv);
+        return;
+    }
+    const double minDr = -m_r, invA = m_a != 0 ? 1 / m_a : 0;
+    double ux = u.a * x + u.c * y + u.tx - m_cx, uy = u.b * x + u.d * y + u.ty - m_cy;
+    for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) {
+        const double b = ux * m_cdx + uy * m_cdy + m_r * m_dr, c = ux * ux + uy * uy - m_r * m_r;
+        std::uint32_t v = 0;
+        if (m_a == 0) {
+            if (b != 0) {
+                const double t = 0.5 * c / b;
+                if (t * m_dr >= minDr) v = m_table.at(t);
+            }
+        } else {
+            const double disc = b * b - m_a * c;
+            if (disc >= 0) {
+                const double root = std::sqrt(disc), t0 = (b + root) * invA;
+                if (t0 * m_dr >= minDr) {
+                    v = m_table.at(t0);
+                } else {
+                    const double t1 = (b - root) * invA;
+                    if (t1 * m_dr >= minDr) v = m_table.at(t1);
+                }
+            }
+        }
+        out[i] = v;
+    }
+}
+
+}  // namespace render
