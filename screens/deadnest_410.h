@@ -1,8 +1,19 @@
 #pragma once
-// The death and victory screen.
-// It rests on its idle frame 2; its run comes with the screens.
+// The death and victory screen. The health bar's last frame (or Santa's defeat,
+// which also sets `credits`) lets it play on from its idle frame 2. It marks the
+// player dead, fades the level's sound, banks the run and waits on frame 35 for
+// one tap: continue (an interstitial advert) or the devil deal (a rewarded
+// video). With `credits` 1 both taps roll the credits instead. Then it tears the
+// level down, builds the menu and fades the menu's sound in, back to idle at 117.
 
 #include "engine/Clip.h"
+#include "engine/Field.h"
+#include "engine/Runtime.h"
+
+namespace shell {
+class gameRoot;
+class MusicClip;
+}  // namespace shell
 
 namespace screens {
 
@@ -10,8 +21,73 @@ class deadnest_410 final : public engine::Clip {
 public:
     explicit deadnest_410(engine::ClipInit init);
 
+    static constexpr int kIdleFrame = 2;
+    static constexpr int kWaitFrame = 35;
+    static constexpr int kMenuPlace = 1;
+    static constexpr int kClipsAfterDeath = 5;
+
+    // 1 after Santa's defeat: both taps roll the credits, no advert, no deal.
+    engine::Field<int> credits{this, "credits", 0};
+
+    // The taps on deadButt and deadButt2; each disarms both buttons and plays on.
+    void goDead();
+    void goDeadDevil();
+    // One fade step each: menu music up, danger music down, wind down to 0.1.
+    void volumeSong02();
+    void volumeSong01();
+    void volumeWind01();
+
 private:
-    void idle();  // frame 2
+    void clearCredits();        // frame 1
+    void idle();                // frame 2
+    void markPlayerDead();      // frame 3
+    void fadeLevelSound();      // frames 4 to 10
+    void settleZoom();          // frame 11
+    void hideDevilDeal();       // frame 21
+    void bankAndWaitForTap();   // frame 35
+    void turnMusicToMenu();     // frame 36
+    void fadeSound();           // frames 37 to 116, what of the fades runs there
+    void flushLevel();          // frame 57
+    void unhookLevel();         // frame 58
+    void removeLevel();         // frame 60
+    void buildMenu();           // frame 62
+    void placeCrosshair();      // frame 84
+    void letTouchesThrough();   // frame 85
+    void raiseMenuSound();      // frames 86 to 95
+    void stopDangerMusic();     // frame 88
+    void finish();              // frame 117
+
+    void leaveAfterTap(void (shell::gameRoot::*advert)());
+    void rollCredits();
+    void setSceneVolume(double v);
+    bool inGame() const;
+    shell::gameRoot& g() const;
+    shell::MusicClip& song(const char* name) const;  // in the music bank
+    shell::MusicClip& wind() const;
 };
+
+// The heading: frame 1 the defeat heading, frame 2 Santa defeated (in credits mode).
+class youDefeatednest_412 final : public engine::Clip {
+public:
+    explicit youDefeatednest_412(engine::ClipInit init);
+
+private:
+    void chooseHeading();  // frame 1
+};
+
+// The devil-deal box, drawn as a message from Santa: one of nine offer lines in
+// `infonest`, and Santa himself looping beside it. It takes no touches.
+class instantMessengerDevilDeal_413 final : public engine::Clip {
+public:
+    explicit instantMessengerDevilDeal_413(engine::ClipInit init);
+
+    static constexpr int kOfferLines = 9;
+    static int offerFrame(double r) { return engine::Random::ceilOf(r, kOfferLines); }
+
+private:
+    void drawOffer();  // frame 1
+};
+
+void addDeathScreenClasses(engine::ClassRegistry& classes);
 
 }  // namespace screens

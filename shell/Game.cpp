@@ -24,7 +24,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     classes.add<levelicons_21>("levelicons_21");
     classes.add<screens::splash_1>("splash_1");
     classes.add<screens::rewardtoastnest_462>("rewardtoastnest_462");
-    classes.add<screens::deadnest_410>("deadnest_410");
+    screens::addDeathScreenClasses(classes);
     screens::addMessengerClasses(classes);
     classes.add<screens::creditnest_420>("creditnest_420");
     addSoundClasses(classes);

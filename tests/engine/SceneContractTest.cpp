@@ -127,7 +127,9 @@ const Expected kContract[] = {
     {"leaderboardloader_6", {}, {}, 9},
     {"trannynest_418", {{"goTime", 3}}, {"deadButt"}, 142},
     {"textLoadnest_419", {}, {}, 13},  // frame 1 the draw, 2..13 the twelve tips
-    {"deadnest_410", {}, {}, 117},
+    {"deadnest_410", {}, {"deadButt", "deadButt2", "santadevil"}, 117},
+    {"youDefeatednest_412", {}, {}, 2},  // 1 the defeat heading, 2 Santa defeated
+    {"instantMessengerDevilDeal_413", {}, {"infonest", "santa"}},
     {"instantmessengerMegaNest_430", {{"hold", 149}, {"close", 150}}, {"instantmessenger", "buttUp"}, 160},
     {"instantMessengerMegabox_431", {}, {"infonest", "outbutton", "ghoul5", "santa"}, 37},
     {"zombieforinstantmessaging_434", {{"loop01", 2}, {"loop02", 101}, {"loop03", 155}, {"loop04", 207}}, {"head", "neck", "chest"}, 250},
