@@ -224,6 +224,7 @@ void deadnest_410::stopDangerMusic() {
 
 void deadnest_410::finish() {
     credits = 0;
+    if (!inGame()) return;
     gotoAndStop(kIdleFrame);
 }
 
