@@ -5,6 +5,7 @@
 #include "characters/penguinmainnest_181.h"
 #include "characters/snowball01_172.h"
 #include "shell/Registration.h"
+#include "shell/SoundCue.h"
 
 namespace shell {
 
@@ -34,6 +35,9 @@ void addCharacterClasses(engine::ClassRegistry& classes) {
     classes.add<penguin02lvl04_281>("penguin02lvl04_281");
     classes.add<penguinmainnest_181>("penguinmainnest_181");
     classes.add<penguinfacing_182>("penguinfacing_182");
+    classes.add<penguinhead_183>("penguinhead_183");
+    classes.add<penguinsoundbank_191>("penguinsoundbank_191");
+    classes.add<shell::SoundCue>("cue_penguinAmmoPickup");
     // Santa
     classes.add<SantaNEWnest_285>("SantaNEWnest_285");
     classes.add<SantaNEWmainnest_286>("SantaNEWmainnest_286");
