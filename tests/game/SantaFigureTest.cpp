@@ -8,10 +8,12 @@
 #include "characters/SantaNEWfacingdown_288.h"
 #include "characters/SantaNEWnest_285.h"
 #include "characters/SoundPicker.h"
+#include "platform/synth/Synth.h"
 #include "scenes/LevelDirector.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -454,6 +456,42 @@ TEST(SantaFigure, NinjaFaceShowsMrsClausOnlyForAHolderMarkedSo) {
         holder->set("mrsclause", c.frame == 1 ? 0 : 1);
         g.step(3);
         EXPECT_EQ(face.currentFrame(), c.frame);
+    }
+}
+
+// Every sound of his bank is defined and renders: one-shots of their own, and
+// the theme a seamless loop long enough not to grate.
+TEST(SantaFigure, EverySoundOfTheBankRendersAndTheThemeLoops) {
+    const auto scene = game_testing::shippedScene();
+    std::map<std::string, std::string> defs;
+    std::vector<std::string> classes = {"santaice_308", "santabell_309", "santadie_310", "santaidle_311", "santaThemeSong"};
+    for (const char* cue : {"cue_santaFootsteps", "cue_santaSnowrise", "cue_santaAttack", "cue_santaSmacks", "cue_santaGlass"})
+        classes.push_back(cue);
+    for (const std::string& cls : classes)
+        for (const engine::FrameSound& s : scene->classes.at(cls)->sounds)
+            if (s.action == engine::FrameSound::Action::Play) defs[s.sound] = "";
+    EXPECT_EQ(defs.size(), 2u + 3 + 3 + 3 + 1 + 5);
+    for (auto& [name, def] : defs) {
+        ASSERT_TRUE(scene->soundDefs.contains(name)) << name;
+        def = scene->soundDefs.at(name);
+    }
+    const platform::synth::SynthResult r = platform::synth::synthesise(defs);
+    ASSERT_TRUE(r) << r.error;
+    for (const auto& [name, pcm] : r.sounds) {
+        SCOPED_TRACE(name);
+        const double seconds = double(pcm.samples.size()) / pcm.sampleRate;
+        EXPECT_EQ(pcm.loop, name == "santaTheme");
+        if (pcm.loop) {
+            EXPECT_GT(seconds, 15.0);
+        } else {
+            EXPECT_GT(seconds, 0.1);
+            EXPECT_LT(seconds, 3.0);
+        }
+        for (const auto& [other, otherPcm] : r.sounds) {
+            if (other < name) {
+                EXPECT_NE(pcm.samples, otherPcm.samples) << "the same as " << other;
+            }
+        }
     }
 }
 
