@@ -1,8 +1,12 @@
+#include "characters/SantaNEWHeadmainnorandom_298.h"
+#include "characters/SantaNEWfacingdown_288.h"
 #include "characters/SantaNEWnest_285.h"
 #include "characters/ghoulnestcopy_144.h"
 #include "characters/hipsterfacingdown_167.h"
 #include "characters/hipstermainnest_145.h"
 #include "characters/penguinmainnest_181.h"
+#include "characters/santa_head_kabukitopLninja_158.h"
+#include "characters/santasoundbank_307.h"
 #include "characters/snowball01_172.h"
 #include "shell/Registration.h"
 #include "shell/SoundCue.h"
@@ -43,8 +47,20 @@ void addCharacterClasses(engine::ClassRegistry& classes) {
     classes.add<SantaNEWmainnest_286>("SantaNEWmainnest_286");
     classes.add<charblockshadowhitterSanta_287>("charblockshadowhitterSanta_287");
     classes.add<SantaNEWfacingdown_288>("SantaNEWfacingdown_288");
+    classes.add<SantaNEWHeadmainnorandom_298>("SantaNEWHeadmainnorandom_298");
+    for (const char* layer : {"santaChest", "santaSkirt", "santaHand", "santaForearm", "santaBicep", "santaFaceDamage",
+                              "santaBeardDamage", "santaHatDamage", "santaBrowDamage"})
+        classes.add<SantaDamageLayer>(layer);
+    classes.add<santasnowsplash>("santasnowsplash");
     classes.add<santasoundbank_307>("santasoundbank_307");
+    classes.add<santaice_308>("santaice_308");
+    classes.add<santabell_309>("santabell_309");
+    classes.add<santadie_310>("santadie_310");
+    classes.add<santaidle_311>("santaidle_311");
     classes.add<santaThemeSong>("santaThemeSong");
+    for (const char* cue : {"cue_santaFootsteps", "cue_santaSnowrise", "cue_santaAttack", "cue_santaSmacks", "cue_santaGlass"})
+        classes.add<SoundCue>(cue);
+    classes.add<santa_head_kabukitopLninja_158>("santa_head_kabukitopLninja_158");
 }
 
 }  // namespace shell

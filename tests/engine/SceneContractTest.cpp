@@ -138,6 +138,25 @@ const Expected kContract[] = {
     {"difficultynest_23", {}, {"diffi2"}, 10},  // frame 1 blank, 2..5 a level's choices, 10 hidden
     {"difficultynestbutts_24", {}, {"butt01", "butt02", "butt03", "wtf", "wtfhash"}, 4},  // 2..4 mark the choice
     {"settingsnest_331", {}, {}},
+    // Santa's figure: nest, body, stopper, walk with its states, head with its gestures, sound bank
+    {"SantaNEWnest_285", {}, {"taco"}, 1},
+    {"SantaNEWmainnest_286", {}, {"hitButt", "hitShadow", "hitBumper", "walk"}, 100},
+    {"charblockshadowhitterSanta_287", {}, {}, 2},
+    {"SantaNEWfacingdown_288",
+     {{"walk", 8}, {"walkloop", 9}, {"sideRight", 29}, {"sideLeft", 64}, {"idle", 88}, {"strike02", 171}, {"strike03", 200},
+      {"chestshot", 229}, {"headshot", 256}, {"dead", 286}, {"getup", 326}, {"snowhit01", 491}, {"snowhit02", 515},
+      {"offscreenRight", 540}, {"offscreenLeft", 575}, {"wrath", 599}, {"sideRight2", 652}, {"sideLeft2", 687}, {"win", 705}},
+     {"head", "chest", "skirt", "hand", "forearm", "bicep", "snowhit", "shove", "soundbank"}, 751},
+    {"SantaNEWHeadmainnorandom_298", {{"looper", 2}, {"shakeno", 244}}, {"hitHead", "zom1", "zom2", "zom3", "zom4"}, 363},
+    {"santaChest", {}, {}, 4},
+    {"santaSkirt", {}, {}, 4},
+    {"santaHand", {}, {}, 4},
+    {"santaForearm", {}, {}, 4},
+    {"santaBicep", {}, {}, 4},
+    {"santasoundbank_307", {}, {"footsteps", "snowrise", "ice", "themesong", "attack", "smacks", "glass", "bell", "die", "idle"}},
+    {"santaice_308", {}, {}, 5},
+    {"santaThemeSong", {{"player", 2}, {"stopper", 3}}, {}, 3},
+    {"santa_head_kabukitopLninja_158", {}, {}, 2},
     // screens over the game
     {"splash_1", {}, {}, 84},
     {"leaderboardloader_6", {}, {}, 9},
