@@ -372,6 +372,33 @@ TEST(Locomotion, SantasTossFlingsTheZombieAsideAndBreaksOffItsThrow) {
     EXPECT_EQ(g.state(), "walkloop");
 }
 
+// Santa's shoves take hit points; a zombie tossed with none left is a kill by
+// friendly fire on the toss's 14th frame, scored while points show and the
+// player lives.
+TEST(Locomotion, ATossWithNoHitPointsLeftScoresFriendlyFire) {
+    const struct {
+        int hitPoints, showPoints, playerDead, points;
+    } cases[] = {{0, 1, 0, 150}, {-2, 1, 0, 150}, {1, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}};
+    WalkGame g;
+    g.clearStoppers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("hitPoints " + std::to_string(c.hitPoints) + " showPoints " + std::to_string(c.showPoints) +
+                     " playerDead " + std::to_string(c.playerDead));
+        g.root().showPoints = c.showPoints;
+        g.root().playerDead = c.playerDead;
+        g.place(2, 0);
+        g.enter("walkloop");
+        g.walk().hitPoints = c.hitPoints;
+        g.inTick([&] { g.walk().gotoAndPlay("tossRight"); });
+        const int before = g.root().levelScore;
+        g.step(12);
+        EXPECT_EQ(g.root().levelScore, before) << "not before frame 542";
+        g.step(1);
+        ASSERT_EQ(g.walk().currentFrame(), 542);
+        EXPECT_EQ(g.root().levelScore, before + c.points);
+    }
+}
+
 TEST(Locomotion, ARespawnTakesTheBodyBackFromTheDeathClip) {
     WalkGame g;
     engine::Clip& death = g.body().at("walkdeath");
@@ -407,6 +434,15 @@ TEST(Locomotion, FootstepsSoundOnTheirFramesWhenNear) {
             const bool cue = frame != 14 && frame != 16 && frame != 33;
             EXPECT_EQ(g.footsteps(), cue && scale > 1 ? 1 : 0);
         }
+    }
+    // Climbing out of the snow sounds the same way.
+    for (double scale : {0.9, 2.0}) {
+        SCOPED_TRACE("climbing out at scale " + std::to_string(scale));
+        g.place(scale);
+        g.inTick([&] { g.walk().gotoAndStop(338); });
+        g.host.sound().clear();
+        g.inTick([&] { g.walk().gotoAndStop(339); });
+        EXPECT_EQ(g.played().count("zombieSnowrise"), scale > 1 ? 1u : 0u);
     }
 }
 
