@@ -150,6 +150,26 @@ TEST(Locomotion, ForwardStepGrowsByDepthBandAndSpeed) {
     EXPECT_DOUBLE_EQ(g.nest().yScaler, 2);
 }
 
+// In the level's own scenery the zombies meet its stopper zones and step round
+// them; the zombies' own stoppers (no bumper) never stop a walker.
+TEST(Locomotion, ZombiesStepRoundTheLevelsStopperZones) {
+    WalkGame g;
+    std::set<std::string> metZones;
+    for (int t = 0; t < 900; ++t) {
+        g.step();
+        for (int i = 1; i <= 8; ++i) {
+            const engine::Clip* nest = g.director().child("ghoul0" + std::to_string(i));
+            if (!nest) continue;
+            const auto& w = dynamic_cast<const hipsterfacingdown_167&>(nest->at("taco").at("walk"));
+            if (const engine::Clip* zone = w.stopper.stuckOn.get()) {
+                EXPECT_EQ(zone->className(), "goleft01_117");
+                if (w.stopper.blocked == 1) metZones.insert(zone->path());
+            }
+        }
+    }
+    EXPECT_FALSE(metZones.empty());
+}
+
 // One pass of the loop, frames 9 to 27, takes ten forward steps.
 TEST(Locomotion, SpeedDiffySlowsTheWalk) {
     WalkGame g;
