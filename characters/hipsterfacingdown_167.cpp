@@ -1,10 +1,472 @@
 #include "characters/hipsterfacingdown_167.h"
 
+#include "characters/MoverBody.h"
+#include "characters/SoundPicker.h"
+#include "characters/hipstermainnest_145.h"
+#include "engine/Runtime.h"
+#include "shell/gameRoot.h"
+
 namespace characters {
 
+namespace {
+
+constexpr int kFullHitPoints = 6;
+constexpr int kParkFrame = 2;  // where a body clip hides while another shows the body
+constexpr double kForwardGrowth = 0.02;  // scale gained per forward step, times the scale
+constexpr double kTrackPerScale = 55;    // y per unit of scale
+constexpr double kThrowFactor = 3;       // a toss moves three times a side-step
+
+}  // namespace
+
 hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::move(init)) {
-    onFrame(1, [this] { stop(); });
+    using W = hipsterfacingdown_167;
+    onFrame(1, &W::defaults);
+    onFrame(2, &W::park);
+    onFrame("restart", &W::restart);
+    onFrame("walk", &W::walk);
+
+    // The walk loop: ten forward steps and six stopper tests a pass.
+    onFrame("walkloop", &W::walkloop);
+    onFrames({10, 16, 22}, &W::walkCheck);
+    onFrames({11, 17, 21, 23, 27}, &W::moveForward);
+    onFrames({13, 19, 25}, &W::stepAndTest);
+    onFrame(15, &W::stepWithFootfall);
+    onFrame(24, &W::footfall);
+    onFrame(28, &W::endOfPass);
+
+    onFrame("sideRight", &W::sideRight);
+    for (int f = 30; f <= 47; ++f) onFrame(f, f == 34 ? &W::sideRightFootfall : &W::moveRight);
+    onFrame(48, &W::sideRightEnd);
+    onFrame(49, &W::sideRightAgain);
+    onFrame(63, &W::backToWalk);
+
+    onFrame("sideLeft", &W::sideLeft);
+    for (int f = 65; f <= 79; ++f) onFrame(f, f == 72 ? &W::sideLeftFootfall : &W::moveLeft);
+    onFrame(80, &W::sideLeftEnd);
+    onFrame(81, &W::sideLeftAgain);
+    onFrame(87, &W::backToWalk);
+
+    onFrame("idle", &W::standAtPlayer);
+    onFrame(89, &W::offscreenCheck);
+    // Strikes play through and stand again.
+    onFrames({145, 174, 203}, &W::backToStanding);
+    // Hit reactions play through and walk on.
+    onFrames({204, 206}, &W::chestshot);
+    onFrames({233, 235}, &W::headshot);
+    onFrames({232, 264}, &W::reactionEnd);
+
+    onFrame("idlewait", &W::idlewait);
+    onFrame(290, &W::idleGroan);
+    onFrames({291, 337}, &W::idlewaitCheck);
+    onFrame(292, &W::waitTest);
+    onFrame(338, &W::waitAgain);
+
+    onFrame("climbUp", &W::climbUp);
+    onFrame(341, &W::climbOut);
+    onFrame(351, &W::standUp);
+    onFrame(356, &W::walkCheck);
+    onFrame(357, &W::climbDone);
+
+    onFrame("throwing", &W::throwing);
+    onFrame(419, &W::reactionEnd);
+    onFrames({420, 444}, &W::snowhit);
+    onFrames({443, 467}, &W::reactionEnd);
+
+    onFrame("offscreenRight", &W::offscreenRight);
+    for (int f = 471; f <= 487; f += 2) onFrame(f, &W::moveRight);
+    onFrame(474, &W::offscreenRightFootfall);
+    onFrame(503, &W::backToWalk);
+    onFrame("offscreenLeft", &W::offscreenLeft);
+    for (int f = 506; f <= 520; f += 2) onFrame(f, f == 512 ? &W::offscreenLeftFootfall : &W::moveLeft);
+    onFrame(527, &W::backToWalk);
+
+    onFrames({529, 551}, &W::tossEntry);
+    for (int f = 530; f <= 545; ++f) onFrame(f, f == 542 ? &W::tossRightHurt : &W::tossRight);
+    onFrame(550, &W::backToWalk);
+    for (int f = 552; f <= 567; ++f) onFrame(f, f == 564 ? &W::tossLeftHurt : &W::tossLeft);
+    onFrame(572, &W::backToWalk);
+
+    onFrame(608, &W::giveUpThrowLeft);
+    onFrame(645, &W::giveUpThrowRight);
+    onFrame(700, &W::textingEnd);
 }
+
+// --- the figure around the walk ----------------------------------------------
+
+// On its own (a preview of the clip) the walk stands in for its body.
+engine::Clip& hipsterfacingdown_167::body() const {
+    return parent() ? *parent() : const_cast<hipsterfacingdown_167&>(*this);
+}
+engine::Clip* hipsterfacingdown_167::nest() const { return parent() ? parent()->parent() : nullptr; }
+double hipsterfacingdown_167::scale() const { return body().scaleY(); }
+
+double hipsterfacingdown_167::nestNumber(const char* field) const {
+    const engine::Clip* n = nest();
+    return n ? n->number(field) : 0;
+}
+
+void hipsterfacingdown_167::setNest(const char* field, double v) {
+    if (engine::Clip* n = nest()) n->set(field, v);
+}
+
+void hipsterfacingdown_167::setOwnStopper(int kind) {
+    if (engine::Clip* butt = body().child("hitButt")) butt->set("blockedType", kind);
+}
+
+void hipsterfacingdown_167::setShootable(int v) { setNest("shootable", v); }
+
+double hipsterfacingdown_167::draw() { return runtime().random().next(); }
+
+// Footfalls are heard only once the zombie is nearer than scale 1.
+void hipsterfacingdown_167::footsteps() {
+    if (scale() > 1) at("soundbank").at("footsteps").nextFrame();
+}
+
+// --- moves --------------------------------------------------------------------
+
+// Far away a step covers less ground: the depth band adds to the divisor.
+void hipsterfacingdown_167::moveForward() {
+    if (stopper.blockedType != 0) return;
+    const double depth = nestNumber("yScaler");
+    slowDown = depth < 0.5 ? 2 : depth < 1 ? 1 : 0;
+    const double d = speedDiffy + slowDown;
+    const double s = scale();
+    const double newDepth = depth + kForwardGrowth * s / d;
+    const double newTrack = nestNumber("yTrack") + kForwardGrowth * kTrackPerScale * s / d;
+    setNest("yScaler", newDepth);
+    body().setScale(newDepth);
+    if (engine::Clip* butt = body().child("hitButt")) butt->set("yScaler", newDepth);
+    setNest("yTrack", newTrack);
+    body().setY(newTrack);
+}
+
+void hipsterfacingdown_167::moveRight() { body().setX(body().x() - scale() / speedDiffy); }
+void hipsterfacingdown_167::moveLeft() { body().setX(body().x() + scale() / speedDiffy); }
+void hipsterfacingdown_167::thrownRight() { body().setX(body().x() - kThrowFactor * scale() / speedDiffy); }
+void hipsterfacingdown_167::thrownLeft() { body().setX(body().x() + kThrowFactor * scale() / speedDiffy); }
+
+// --- stopper tests ------------------------------------------------------------
+
+void hipsterfacingdown_167::walkCheck() {
+    const scenes::Walker walker{nestNumber("yScaler"), body().child("hitShadow"), body().child("hitButt")};
+    if (scenes::walkTest(shell::game(*this).mcStoppers, walker, stopper) == 1) whichWayNow();
+}
+
+void hipsterfacingdown_167::whichWayNow() {
+    if (stopper.blockedType != 1) return;
+    dice = draw() * 100;
+    gotoAndPlay(dice > 50 ? "sideRight" : "sideLeft");
+}
+
+void hipsterfacingdown_167::sidewaysCheck() {
+    if (const engine::Clip* bumper = body().child("hitBumper")) scenes::sideStepCheck(*bumper, stopper);
+    else stopper.blocked = 0;
+}
+
+void hipsterfacingdown_167::idlewaitCheck() {
+    if (const engine::Clip* shadow = body().child("hitShadow")) scenes::waitCheck(*shadow, stopper);
+    else stopper.blocked = 0;
+}
+
+void hipsterfacingdown_167::offscreenCheck() {
+    const double x = body().x();
+    if (x > kRightBound) gotoAndPlay("offscreenRight");
+    else if (x < kLeftBound) gotoAndPlay("offscreenLeft");
+}
+
+// The clip that showed the body hands its head's pose over and hides on its
+// parking frame; the walk shows the body from now on.
+void hipsterfacingdown_167::syncBody() {
+    auto* mover = dynamic_cast<MoverBody*>(parent());
+    if (!mover) return;
+    engine::Clip* shown = mover->currentPlaying.get();
+    if (shown == this) return;
+    if (shown) {
+        if (engine::Clip* oldHead = shown->child("head")) {
+            oldHead->stop();
+            at("head").gotoAndPlay(oldHead->currentFrame());
+        }
+        shown->gotoAndStop(kParkFrame);
+    }
+    mover->currentPlaying = handle();
+    setVisible(true);
+}
+
+// --- operations from outside ----------------------------------------------------
+
+void hipsterfacingdown_167::outOfWay() {
+    if (dead == 1) return;
+    dice = draw() * 100;
+    gotoAndPlay(dice > 50 ? "tossRight" : "tossLeft");
+}
+
+// The death choice comes with the hit reactions; until then a zombie out of
+// hit points walks on.
+void hipsterfacingdown_167::deathPick() {}
+
+// --- start of the clip and of a life ----------------------------------------------
+
+void hipsterfacingdown_167::defaults() {
+    snowballBlocked = 1;
+    shootingNow = 0;
+    stopper.blocked = 0;
+    stopper.blockedType = 0;
+    stumbleBlocked = 0;
+    go = 0;
+    idle = 0;
+    leftRight = 0;
+    kneeling = 0;
+    stumbleback = 0;
+    dead = 0;
+    hitPoints = kFullHitPoints;
+    myNumRandomStarter = runtime().random().ceilTimes(70);
+}
+
+void hipsterfacingdown_167::park() { setVisible(false); }
+
+// A life starts at a random phase of the walk loop or of a side-step.
+void hipsterfacingdown_167::restart() {
+    syncBody();
+    go = 0;
+    idle = 0;
+    leftRight = 0;
+    kneeling = 0;
+    stumbleback = 0;
+    dead = 0;
+    hitPoints = kFullHitPoints;
+    myNumRandomStarter = runtime().random().ceilTimes(70);
+    gotoAndPlay(static_cast<int>(myNumRandomStarter) + 8);
+}
+
+void hipsterfacingdown_167::walk() {
+    syncBody();
+    setVisible(true);
+    idle = 0;
+    leftRight = 0;
+    stumbleback = 0;
+    stumbleBlocked = 0;
+    dead = 0;
+    if (scale() > kAtPlayer) gotoAndPlay("idle");
+}
+
+void hipsterfacingdown_167::walkloop() {
+    moveForward();
+    go = 1;
+    idle = 0;
+    setOwnStopper(0);
+    setVisible(true);
+    setShootable(1);
+}
+
+void hipsterfacingdown_167::stepAndTest() {
+    walkCheck();
+    moveForward();
+}
+
+void hipsterfacingdown_167::stepWithFootfall() {
+    footsteps();
+    moveForward();
+}
+
+void hipsterfacingdown_167::footfall() { footsteps(); }
+
+void hipsterfacingdown_167::endOfPass() {
+    if (scale() > kAtPlayer) gotoAndPlay("idle");
+    else if (stopper.blockedType == 2) gotoAndPlay("idlewait");
+    else gotoAndPlay("walkloop");
+}
+
+// --- side-steps ---------------------------------------------------------------
+
+void hipsterfacingdown_167::sideRight() {
+    go = 1;
+    idle = 1;
+    leftRight = 1;
+    setVisible(true);
+    moveRight();
+}
+void hipsterfacingdown_167::sideRightFootfall() {
+    footsteps();
+    moveRight();
+}
+void hipsterfacingdown_167::sideRightEnd() {
+    moveRight();
+    sidewaysCheck();
+}
+void hipsterfacingdown_167::sideRightAgain() {
+    if (stopper.blocked == 1) gotoAndPlay("sideRight");
+}
+
+void hipsterfacingdown_167::sideLeft() {
+    go = 1;
+    idle = 1;
+    leftRight = 1;
+    setVisible(true);
+    moveLeft();
+}
+void hipsterfacingdown_167::sideLeftFootfall() {
+    footsteps();
+    moveLeft();
+}
+void hipsterfacingdown_167::sideLeftEnd() {
+    moveLeft();
+    sidewaysCheck();
+}
+void hipsterfacingdown_167::sideLeftAgain() {
+    if (stopper.blocked == 1) gotoAndPlay("sideLeft");
+}
+
+void hipsterfacingdown_167::backToWalk() { gotoAndPlay("walk"); }
+
+// --- at the player ----------------------------------------------------------------
+
+void hipsterfacingdown_167::standAtPlayer() {
+    go = 0;
+    idle = 1;
+    setOwnStopper(2);
+    setShootable(1);
+}
+
+void hipsterfacingdown_167::backToStanding() { gotoAndPlay("idle"); }
+
+void hipsterfacingdown_167::offscreenRight() {
+    go = 1;
+    idle = 1;
+    moveRight();
+}
+void hipsterfacingdown_167::offscreenRightFootfall() { footsteps(); }
+void hipsterfacingdown_167::offscreenLeft() {
+    go = 1;
+    idle = 1;
+    moveLeft();
+}
+void hipsterfacingdown_167::offscreenLeftFootfall() {
+    footsteps();
+    moveLeft();
+}
+
+// --- reactions, throws and texting: their entry flags; the rest comes later ----------
+
+void hipsterfacingdown_167::chestshot() {
+    go = 0;
+    idle = 0;
+    kneeling = 0;
+    setOwnStopper(0);
+    stumbleback = 1;
+}
+
+void hipsterfacingdown_167::headshot() {
+    go = 0;
+    idle = 0;
+    kneeling = 0;
+    setOwnStopper(1);
+}
+
+void hipsterfacingdown_167::reactionEnd() { gotoAndPlay("walkloop"); }
+
+void hipsterfacingdown_167::throwing() {
+    go = 0;
+    idle = 1;
+    setOwnStopper(1);
+}
+
+void hipsterfacingdown_167::snowhit() {
+    go = 0;
+    idle = 1;
+    setOwnStopper(1);
+}
+
+void hipsterfacingdown_167::giveUpThrowLeft() { gotoAndPlay("sideLeft"); }
+void hipsterfacingdown_167::giveUpThrowRight() { gotoAndPlay("sideRight"); }
+void hipsterfacingdown_167::textingEnd() { gotoAndPlay("walk"); }
+
+// --- waiting behind a stopper of kind 2 ----------------------------------------------
+
+void hipsterfacingdown_167::idlewait() {
+    go = 0;
+    idle = 1;
+    setOwnStopper(2);
+    setShootable(1);
+}
+
+void hipsterfacingdown_167::idleGroan() {
+    if (runtime().random().ceilTimes(10) > 8) SoundPicker::in(at("soundbank"), "idle").randomSound();
+}
+
+void hipsterfacingdown_167::waitTest() {
+    if (stopper.blocked != 1) return gotoAndPlay("walkloop");
+    dice = draw() * 100;
+    if (dice <= 70) gotoAndPlay("idlewait");
+}
+
+void hipsterfacingdown_167::waitAgain() { gotoAndPlay(stopper.blocked == 1 ? "idlewait" : "walkloop"); }
+
+// --- out of the snow ------------------------------------------------------------------
+
+// Under the snow the zombie can be neither picked nor hit.
+void hipsterfacingdown_167::climbUp() {
+    if (scale() > 1) at("soundbank").at("snowrise").nextFrame();
+    kneeling = 1;
+    setShootable(0);
+    setVisible(false);
+}
+
+void hipsterfacingdown_167::climbOut() {
+    kneeling = 1;
+    setVisible(true);
+    stumbleback = 0;
+    stumbleBlocked = 0;
+    dead = 0;
+    go = 0;
+    idle = 1;
+    setOwnStopper(1);
+    syncBody();
+}
+
+void hipsterfacingdown_167::standUp() {
+    kneeling = 0;
+    setShootable(1);
+}
+
+void hipsterfacingdown_167::climbDone() { gotoAndPlay("walkloop"); }
+
+// --- tossed by Santa --------------------------------------------------------------------
+
+// A toss breaks off a throw that has not left the hand, jolts the head and ends
+// any strike's jolt of the aim. go and idle stay, so a walker still reacts.
+void hipsterfacingdown_167::tossEntry() {
+    leftRight = 1;
+    shell::gameRoot& g = shell::game(*this);
+    if (shootingNow == 1) {
+        shootingNow = 0;
+        if (engine::Clip* scene = g.cam3.get()) scene->set("throwing", 0);
+    }
+    dice = draw() * 100;
+    const char* jolt = dice > 70 ? "headshot01" : dice > 30 ? "shakeno" : "headshot02";
+    engine::Clip& head = at("head");
+    if (head.hasLabel(jolt)) head.gotoAndPlay(jolt);
+    g.dragOverride = 0;
+}
+
+void hipsterfacingdown_167::tossRight() { thrownRight(); }
+void hipsterfacingdown_167::tossLeft() { thrownLeft(); }
+void hipsterfacingdown_167::tossRightHurt() {
+    thrownRight();
+    hurtByToss();
+}
+void hipsterfacingdown_167::tossLeftHurt() {
+    thrownLeft();
+    hurtByToss();
+}
+
+void hipsterfacingdown_167::hurtByToss() {
+    if (hitPoints > 0) return;
+    if (shell::game(*this).playerDead != 1)
+        if (auto* b = dynamic_cast<hipstermainnest_145*>(parent())) b->scoreShotFriendlyFire();
+    deathPick();
+}
+
+// --- the snow splash and the death clips ------------------------------------------------
 
 hipstersnowsplash::hipstersnowsplash(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] { stop(); });

@@ -1,10 +1,20 @@
 #pragma once
-// The zombie's living animation `walk`. For now it stands where it is placed
-// and only carries the figure's parts and the flags that shots read and write;
-// its states come with the locomotion.
+// The zombie's living animation `walk`, inside the body `taco` of the nest.
+// Its 700 frames are the zombie's states, one label each: the start of a life,
+// the walk toward the player, side-steps round scenery, standing at the
+// player, returns from beyond the screen's sides, waiting behind another
+// zombie, climbing out of the snow and being tossed aside by Santa. Strikes,
+// throws and hit reactions have their frame ranges here; for now they play
+// through and go back to walking or standing.
+//
+// Depth is the body's scale (0.25 on the far line, above 15 at the player).
+// The nest's yScaler, the body's scale and the hitButt's yScaler move
+// together, and the nest's yTrack and the body's y rise 55 units per unit of
+// scale.
 
 #include "engine/Clip.h"
 #include "engine/Field.h"
+#include "scenes/WalkStoppers.h"
 
 namespace characters {
 
@@ -14,15 +24,111 @@ class hipsterfacingdown_167 final : public engine::Clip {
 public:
     explicit hipsterfacingdown_167(engine::ClipInit init);
 
+    // Beyond this scale the zombie stands at the player.
+    static constexpr double kAtPlayer = 15;
+    // Lateral bounds of a zombie standing at the player; past them it walks back.
+    static constexpr double kRightBound = 600;
+    static constexpr double kLeftBound = -510;
+
     // Defaults, not start steps: the director sets speedDiffy on a newborn walk
     // before the walk's own first step runs.
     Field<double> speedDiffy{this, "speedDiffy", 1};  // speed divisor, larger is slower
+    Field<int> slowDown{this, "slowDown", 0};         // extra divisor of forward steps by depth band
     Field<int> go{this, "go", 0};                     // walking: shots cause reactions
-    Field<int> idle{this, "idle", 0};                 // standing, waiting, throwing: shots cause reactions
+    Field<int> idle{this, "idle", 0};                 // standing, waiting, side-stepping, climbing
+    Field<int> leftRight{this, "leftRight", 0};       // side-stepping or tossed: Santa's shoves pass over
     Field<int> kneeling{this, "kneeling", 0};         // the kneeling reactions
+    Field<int> stumbleback{this, "stumbleback", 0};   // 0 none, 1 pushed back, 2 stumbling forward
+    Field<int> stumbleBlocked{this, "stumbleBlocked", 0};
     Field<int> shootingNow{this, "shootingNow", 0};   // holds the throw token
+    Field<int> snowballBlocked{this, "snowballBlocked", 0};
     Field<int> dead{this, "dead", 0};                 // dying or texting
     Field<int> hitPoints{this, "hitPoints", 6};
+    Field<double> myNumRandomStarter{this, "myNumRandomStarter", 0};  // phase of the last start
+    Field<double> myNum{this, "myNum", 0};
+    Field<double> dice{this, "dice", 0};
+
+    // The stopper tests' state: blocked, blockedType and stuckOn.
+    scenes::StopperState stopper;
+
+    // Operations used from outside.
+    void outOfWay();   // Santa's shove: tossed to a random side unless dying
+    void deathPick();  // the death choice; it comes with the hit reactions
+
+    // The walk's own moves, one step each.
+    void moveForward();
+    void moveRight();  // toward lower x
+    void moveLeft();   // toward higher x
+    void thrownRight();
+    void thrownLeft();
+
+    // The stopper test; a side-step starts at once on a stopper of kind 1.
+    void walkCheck();
+    void whichWayNow();
+    void sidewaysCheck();
+    void idlewaitCheck();
+    void offscreenCheck();
+    // Takes the body over from the clip that shows it (a death clip).
+    void syncBody();
+
+private:
+    engine::Clip& body() const;
+    engine::Clip* nest() const;
+    double scale() const;
+    double nestNumber(const char* field) const;
+    void setNest(const char* field, double v);
+    void setOwnStopper(int kind);
+    void setShootable(int v);
+    void footsteps();
+    double draw();
+
+    // Frame steps.
+    void defaults();         // 1
+    void park();             // 2
+    void restart();          // 4
+    void walk();             // 8
+    void walkloop();         // 9
+    void stepAndTest();      // 13, 19, 25
+    void stepWithFootfall(); // 15
+    void footfall();         // 24
+    void endOfPass();        // 28
+    void sideRight();        // 29
+    void sideRightFootfall();// 34
+    void sideRightEnd();     // 48
+    void sideRightAgain();   // 49
+    void backToWalk();       // 63, 87, 503, 527, 550, 572
+    void sideLeft();         // 64
+    void sideLeftFootfall(); // 72
+    void sideLeftEnd();      // 80
+    void sideLeftAgain();    // 81
+    void standAtPlayer();    // 88
+    void backToStanding();   // 145, 174, 203
+    void chestshot();        // 204, 206
+    void headshot();         // 233, 235
+    void reactionEnd();      // 232, 264, 419, 443, 467
+    void idlewait();         // 265
+    void idleGroan();        // 290
+    void waitTest();         // 292
+    void waitAgain();        // 338
+    void climbUp();          // 339
+    void climbOut();         // 341
+    void standUp();          // 351
+    void climbDone();        // 357
+    void throwing();         // 358
+    void snowhit();          // 420, 444
+    void offscreenRight();   // 469
+    void offscreenRightFootfall(); // 474
+    void offscreenLeft();    // 504
+    void offscreenLeftFootfall();  // 512
+    void tossEntry();        // 529, 551
+    void tossRight();        // 530..545
+    void tossLeft();         // 552..567
+    void tossRightHurt();    // 542
+    void tossLeftHurt();     // 564
+    void hurtByToss();
+    void giveUpThrowLeft();  // 608
+    void giveUpThrowRight(); // 645
+    void textingEnd();       // 700
 };
 
 // The snow splash over a zombie a snowball found: rests empty on frame 1,

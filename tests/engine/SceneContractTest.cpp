@@ -77,7 +77,14 @@ const Expected kContract[] = {
     // the zombie figure: nest, body with its hit areas and body clips, the walk's parts
     {"ghoulnestcopy_144", {}, {"taco"}, 1},
     {"hipstermainnest_145", {}, {"hitButt", "hitShadow", "hitBumper", "walk", "walkdeath", "walkdeath2", "walkdeath3"}, 100},
-    {"hipsterfacingdown_167", {}, {"head", "chest", "neck", "forearm", "thigh1", "thigh2", "backBumper", "snowhit", "soundbank"}},
+    {"hipsterfacingdown_167",
+     {{"restart", 4}, {"walk", 8}, {"walkloop", 9}, {"sideRight", 29}, {"sideLeft", 64}, {"idle", 88}, {"strike02", 146},
+      {"strike03", 175}, {"chestshotKneel", 204}, {"chestshot", 206}, {"headshotKneel", 233}, {"headshot", 235},
+      {"idlewait", 265}, {"climbUp", 339}, {"throwing", 358}, {"snowhit01", 420}, {"snowhit02", 444},
+      {"offscreenRight", 469}, {"offscreenLeft", 504}, {"tossRight", 529}, {"tossLeft", 551},
+      {"offscreenthrowLeft", 573}, {"offscreenthrowRight", 609}, {"texting", 646}},
+     {"head", "chest", "neck", "forearm", "thigh1", "thigh2", "backBumper", "snowhit", "soundbank"},
+     700},
     {"blankblockhitter_164", {}, {}},
     {"hipstersnowsplash", {}, {}},
     // the ammunition penguins: nests, body, the penguin with its pack, head and sound bank

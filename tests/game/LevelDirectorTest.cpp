@@ -316,13 +316,15 @@ TEST(LevelDirector, SpeedsAreSetOnStartingZombiesAndOnZombiesBornInATick) {
     // The second level on key 1 plays through its add frames in ticks; ghoul06 is
     // born on frame 21 together with the director's step that gives it 2.
     LevelGame g(kSecond, 1);
+    // A joining body takes its nest's placed x too (checked on its birth frame,
+    // before its walk moves it).
+    g.stepToFrame(21);
+    EXPECT_DOUBLE_EQ(g.director().at("ghoul06").at("taco").x(), placedX(kSecond.director, "ghoul06"));
     g.step(60);
     ASSERT_EQ(g.director().currentFrame(), 23);
     const std::pair<const char*, double> speeds[] = {{"ghoul01", 1}, {"ghoul02", 0.8}, {"ghoul03", 1.2}, {"ghoul04", 0.7},
                                                       {"ghoul05", 1},   {"ghoul06", 2},   {"ghoul07", 1},   {"ghoul08", 1}};
     for (const auto& [ghoul, speed] : speeds) EXPECT_DOUBLE_EQ(g.walkOf(ghoul).number("speedDiffy"), speed) << ghoul;
-    // A joining body takes its nest's placed x too.
-    EXPECT_DOUBLE_EQ(g.director().at("ghoul06").at("taco").x(), placedX(kSecond.director, "ghoul06"));
 }
 
 TEST(LevelDirector, ALadderStepWhileTheAddFramesStillPlayHoldsThere) {

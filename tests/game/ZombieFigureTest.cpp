@@ -125,25 +125,28 @@ TEST(ZombieFigure, RespawnWalksInFarOrSproutsByThePressureChance) {
         bool sawFar = false, sawNear = false;
         for (int i = 0; i < 200; ++i) {
             g.walk().set("hitPoints", -3);
+            g.walk().gotoAndStop(2);  // parked, as a death clip leaves it
             g.hitButt().set("dead", 1);
             g.nest().bloodHead = 5;
             g.nest().shootable = 0;
             g.inTick([&] { g.nest().resetGhoul(); });
             ghoulnestcopy_144& n = g.nest();
-            const bool far = n.yScaler == 0.25;
+            // A far life starts at a random phase of the walk, whose first step
+            // may already have moved it one step on.
+            const bool far = n.yScaler < 0.5;
             (far ? sawFar : sawNear) = true;
-            ASSERT_NEAR(n.yScaler, far ? 0.25 : 1.06, 1e-9);
-            ASSERT_NEAR(n.yTrack, n.yTrackStart + (far ? 0 : 0.55 * 81), 1e-9);
+            ASSERT_NEAR(n.yScaler, far ? 0.25 : 1.06, far ? 0.25 * 0.02 / 3 + 1e-9 : 1e-9);
+            ASSERT_NEAR(n.yTrack, n.yTrackStart + (far ? 0 : 0.55 * 81), far ? 0.25 * 1.1 / 3 + 1e-9 : 1e-9);
             ASSERT_DOUBLE_EQ(g.body().scaleX(), n.yScaler);
             ASSERT_DOUBLE_EQ(g.body().scaleY(), n.yScaler);
             ASSERT_DOUBLE_EQ(g.hitButt().number("yScaler"), n.yScaler);
             ASSERT_DOUBLE_EQ(g.body().y(), n.yTrack);
-            ASSERT_GE(g.body().x(), -512);
-            ASSERT_LT(g.body().x(), 512);
+            ASSERT_GE(g.body().x(), -512 - 0.25);
+            ASSERT_LT(g.body().x(), 512 + 0.25);
             ASSERT_EQ(g.walk().get("hitPoints").toInt(), 6);
             ASSERT_EQ(g.hitButt().get("dead").toInt(), 0);
             ASSERT_EQ(n.bloodHead, 2);
-            ASSERT_EQ(n.shootable, 1);
+            ASSERT_EQ(n.shootable, far ? 1 : 0) << "a sprout is out of reach while it climbs out";
         }
         EXPECT_EQ(sawFar, c.far);
         EXPECT_EQ(sawNear, c.near);
@@ -165,7 +168,7 @@ TEST(ZombieFigure, OnTheSantaLevelTheWrathChainDecidesOnTheEasiestDifficulty) {
         bool sawFar = false, sawNear = false;
         for (int i = 0; i < 100; ++i) {
             g.nest().resetGhoul();
-            (g.nest().yScaler.value() == 0.25 ? sawFar : sawNear) = true;
+            (g.nest().yScaler.value() < 0.5 ? sawFar : sawNear) = true;
         }
         EXPECT_EQ(sawFar, c.far);
         EXPECT_EQ(sawNear, c.near);
@@ -294,6 +297,7 @@ TEST(ZombieFigure, TheFirstHeadHitOfALifeDrawsBloodOnAllFourOverlays) {
         });
     };
     EXPECT_EQ(g.bloodFrames(), std::vector<int>(4, 2)) << "clean at the start";
+    w.gotoAndStop(1);  // the walk held on its defaults: neither walking nor standing
     shootHead();  // cannot react: no blood
     EXPECT_EQ(g.nest().bloodHead, 2);
     EXPECT_EQ(g.bloodFrames(), std::vector<int>(4, 2));
@@ -368,6 +372,7 @@ TEST(ZombieFigure, ASnowballHurtsOnlyAZombieThatCanReact) {
 TEST(ZombieFigure, BodyShadesByDepthAndSetsLoudnessAndPanEveryFrame) {
     ZombieGame g;
     auto& body = dynamic_cast<hipstermainnest_145&>(g.body());
+    g.walk().stop();  // only the test moves the body
     const struct {
         double scale, x;
         int fullframe, shadeFrame;
@@ -446,7 +451,7 @@ TEST(ZombieFigure, FigureHasEveryPartAndShowsTheNestsLook) {
             ASSERT_NE(c, nullptr) << part;
             EXPECT_EQ(c->className(), cls) << part;
             EXPECT_EQ(c->visible(), std::string(part) == "walk") << part;
-            EXPECT_FALSE(c->isPlaying()) << part;
+            EXPECT_EQ(c->isPlaying(), std::string(part) == "walk") << part;
         }
         const engine::Clip& walk = body.at("walk");
         const std::pair<const char*, const char*> walkParts[] = {
@@ -476,7 +481,7 @@ TEST(ZombieFigure, FigureHasEveryPartAndShowsTheNestsLook) {
 
         // Depth: the nest mirrors its body, the body took the placed depth.
         EXPECT_DOUBLE_EQ(nest.yTrack, body.y());
-        EXPECT_DOUBLE_EQ(nest.yTrackStart, body.y());
+        EXPECT_LE(nest.yTrackStart, body.y()) << "the walk carries it nearer from the placed depth";
         EXPECT_DOUBLE_EQ(nest.yScaler, body.scaleY());
         EXPECT_DOUBLE_EQ(body.at("hitButt").number("yScaler"), nest.yScaler);
         EXPECT_EQ(nest.shootable, 1);
