@@ -138,6 +138,10 @@ public:
     void onRewardUnavailable() {}
 
     // pause and lifecycle
+    // The settings panel's pause: freezes every mover's body clip and its head
+    // (and lets go of the trigger); pauseOff plays them on. Both save.
+    void pauseOn();
+    void pauseOff();
     void onDeactivate();
     void onActivate();
     void handleDeactivate();
@@ -193,6 +197,10 @@ private:
     void hookApplication();          // frame 27
     void wireControls();             // frame 29
     void rest();                     // frame 30
+
+    // What focus loss and the back key share: save, then ask for the settings
+    // panel and close a message on show.
+    void pauseForFocusLoss();
 
     void moveCamera();  // the end of both aiming updates
     void clampTarget();
