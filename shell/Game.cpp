@@ -39,6 +39,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addMenuClasses(classes);
     addTransitionClasses(classes);
     addBoardClasses(classes);
+    addMilestoneClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

@@ -18,5 +18,6 @@ void addZombieSoundClasses(engine::ClassRegistry& classes);// the zombies' sound
 void addMenuClasses(engine::ClassRegistry& classes);      // the menu scene and its layers (screens/, scenes/)
 void addTransitionClasses(engine::ClassRegistry& classes);// the transition screen (screens/)
 void addBoardClasses(engine::ClassRegistry& classes);     // the difficulty chooser and the score boards (screens/)
+void addMilestoneClasses(engine::ClassRegistry& classes); // the milestone and medal checkers of the levels (screens/)
 
 }  // namespace shell

@@ -200,6 +200,15 @@ const Expected kContract[] = {
     {"hitShot01", {}, {}, 15},
     {"missedShot01", {}, {}, 15},
     {"missedShot01tree01", {}, {}, 13},
+    // the milestone checkers: a stretch per milestone, each headed by its label
+    {"unlockscheckerelves_197",
+     {{"loop01", 2}, {"loop02", 26}, {"loop03", 51}, {"loop04", 76}, {"loop05", 101}, {"loop06", 126}, {"loop07", 151}, {"loop08", 176}, {"loop09", 201}},
+     {},
+     225},
+    {"unlockscheckerfeetwet_107", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
+    {"unlockscheckerwhenelvesattack_233", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
+    {"unlockscheckerzombiealingrad_200", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
+    {"unlockscheckernoend_260", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
 };
 
 std::shared_ptr<const engine::SceneDef> shippedScene() {
