@@ -28,6 +28,8 @@ void addCharacterClasses(engine::ClassRegistry& classes) {
     classes.add<snowball01_172>("snowball01_172");
     classes.add<snowball01_173>("snowball01_173");
     classes.add<Tween2_174>("Tween2_174");
+    classes.add<snowballsoundbank_176>("snowballsoundbank_176");
+    classes.add<shell::SoundCue>("cue_snowballImpact");
     // the penguins
     classes.add<penguin01_180>("penguin01_180");
     classes.add<penguin02_193>("penguin02_193");

@@ -103,6 +103,12 @@ const Expected kContract[] = {
     {"penguinhead_183", {{"dead", 91}}, {}, 92},
     {"penguinsoundbank_191", {}, {"ammoPickup"}, 1},
     {"cue_penguinAmmoPickup", {}, {}, 2},
+    // the snowball: nest, body with its hit box, the flight with the ball and its sound bank
+    {"snowball01_172", {}, {"taco"}, 1},
+    {"snowball01_173", {}, {"hitButt", "walk"}},
+    {"Tween2_174", {{"hold0", 5}, {"hold", 6}, {"throw", 10}, {"done", 218}, {"done2", 237}}, {"head", "soundbank"}, 254},
+    {"snowballsoundbank_176", {}, {"impact"}, 1},
+    {"cue_snowballImpact", {}, {}, 2},
     // the figures' head and face layers
     {"charHeadRANDOMIZER_78",
      {{"looper", 1}, {"shakeno", 244}, {"shakeyes", 274}, {"lookup", 304}, {"headshot01", 334}, {"headshot02", 364}, {"bow", 396}},
