@@ -219,12 +219,12 @@ TEST(Credits, TheRollTakesTouchesOnlyWhileItRuns) {
     for (const auto& p : points) EXPECT_FALSE(underRoll(p)) << "idle again";
 }
 
-// The toast's notice: the reward and who granted it, on show from frame 2 to 99.
+// The toast's notice: what the deal gave and who granted it.
 TEST(Credits, TheRewardToastTellsWhatTheDealGave) {
     const engine::ClassDef* notice = game_testing::shippedScene()->find("rewardnotice_463");
     ASSERT_NE(notice, nullptr);
     std::vector<std::string> texts;
     for (const engine::ArtItem& item : notice->art)
         if (const auto* t = std::get_if<engine::TextArt>(&item.art)) texts.push_back(t->text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"DEAL KEPT", "+1 magazine in every level", "Santa"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"DEAL KEPT", "+1 magazine in every level", "- Santa"}));
 }
