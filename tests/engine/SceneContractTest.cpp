@@ -184,7 +184,11 @@ const Expected kContract[] = {
     {"SantaNEWfacingdownInstantmessenger_416", {}, {"head"}, 53},
     {"instantmessengermrsclause_460", {}, {"head"}},
     {"instantmessagingmenupraise_458", {}, {"talk"}},
-    {"creditnest_420", {}, {}, 910},
+    {"creditnest_420", {}, {"creds1", "creds2", "creds3"}, 910},
+    {"creditPanelStudio", {}, {"santa"}},
+    {"creditPanelCrew", {}, {"santa"}},
+    {"creditPanelThanks", {}, {"santa"}},
+    {"creditSanta", {}, {}, 900},  // the panels' Santas start on a frame from 1 to 899
     {"rewardtoastnest_462", {}, {"rewardtoast"}, 100},
     {"rewardnotice_463", {}, {}},
     // sound banks: music clips (frames 1 idle, 2 playing, 3 stopped) and two-frame cues

@@ -373,6 +373,8 @@ TEST(DeathScreen, CreditsModeShowsTheVictoryHeadingAndHidesTheDeal) {
     g.runTo(35);
     g.tap("deadButt");
     g.runTo(2);
+    // The rolling credits cover the screen and take its touches until they end.
+    g.runUntil([&] { return g.at("credits").currentFrame() == 1; }, 1000);
 
     g.enter(2);
     g.die();
