@@ -1,5 +1,6 @@
 #include "characters/SantaNEWnest_285.h"
 
+#include "characters/ShotScoring.h"
 #include "characters/SantaNEWfacingdown_288.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
@@ -59,35 +60,14 @@ void SantaNEWnest_285::whatHit() {
     }
 }
 
-int SantaNEWnest_285::pointsFor(int score) {
-    static constexpr int kPoints[] = {0, 5, 25, 50, 15, 75, 150};
-    return score >= 1 && score <= 6 ? kPoints[score] : 0;
-}
+int SantaNEWnest_285::pointsFor(int score) { return shotPoints(score); }
 
 // Far shots are worth three times as much.
-void SantaNEWnest_285::calcScore() {
-    if (yScaler < 1) whatScore = whatScore + 3;
-    shell::gameRoot& g = shell::game(*this);
-    g.levelScore = g.levelScore + pointsFor(whatScore);
-}
+void SantaNEWnest_285::calcScore() { bankShot(*this, whatScore, yScaler); }
 
-void SantaNEWnest_285::bloodShot() {
-    const shell::gameRoot& g = shell::game(*this);
-    engine::Clip* splash = addChild("hitShot01");
-    const engine::Point at = stageToLocal(*g.correctP);
-    splash->setPosition(at.x, at.y);
-    splash->setScale(yScaler > 2 ? yScaler / 2 : yScaler.value());
-    splash->setRotation(runtime().random().next() * 360);
-}
+void SantaNEWnest_285::bloodShot() { addBloodSplash(*this, yScaler); }
 
-void SantaNEWnest_285::scoreShot() {
-    const shell::gameRoot& g = shell::game(*this);
-    engine::Clip* popUp = addChild("hitScore01");
-    const engine::Point at = stageToLocal(*g.correctP);
-    popUp->setPosition(at.x, at.y);
-    popUp->at("scorenest").gotoAndStop(whatScore.value());
-    popUp->setScale(yScaler > 5 ? yScaler.value() : yScaler > 1 ? 2 * yScaler : 3 * yScaler);
-}
+void SantaNEWnest_285::scoreShot() { addScorePopUp(*this, whatScore, yScaler); }
 
 // Snow costs him no hit points; it only shakes him.
 void SantaNEWnest_285::whatHitSnowball() {

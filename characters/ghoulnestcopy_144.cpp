@@ -1,5 +1,6 @@
 #include "characters/ghoulnestcopy_144.h"
 
+#include "characters/ShotScoring.h"
 #include "characters/MoverBody.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
@@ -168,35 +169,14 @@ void ghoulnestcopy_144::whatHit() {
     }
 }
 
-int ghoulnestcopy_144::pointsFor(int score) {
-    static constexpr int kPoints[] = {0, 5, 25, 50, 15, 75, 150};
-    return score >= 1 && score <= 6 ? kPoints[score] : 0;
-}
+int ghoulnestcopy_144::pointsFor(int score) { return shotPoints(score); }
 
 // Far shots are worth three times as much.
-void ghoulnestcopy_144::calcScore() {
-    if (yScaler < 1) whatScore = whatScore + 3;
-    shell::gameRoot& g = shell::game(*this);
-    g.levelScore = g.levelScore + pointsFor(whatScore);
-}
+void ghoulnestcopy_144::calcScore() { bankShot(*this, whatScore, yScaler); }
 
-void ghoulnestcopy_144::bloodShot() {
-    const shell::gameRoot& g = shell::game(*this);
-    engine::Clip* splash = addChild("hitShot01");
-    const engine::Point at = stageToLocal(*g.correctP);
-    splash->setPosition(at.x, at.y);
-    splash->setScale(yScaler > 2 ? yScaler / 2 : yScaler.value());
-    splash->setRotation(runtime().random().next() * 360);
-}
+void ghoulnestcopy_144::bloodShot() { addBloodSplash(*this, yScaler); }
 
-void ghoulnestcopy_144::scoreShot() {
-    const shell::gameRoot& g = shell::game(*this);
-    engine::Clip* popUp = addChild("hitScore01");
-    const engine::Point at = stageToLocal(*g.correctP);
-    popUp->setPosition(at.x, at.y);
-    popUp->at("scorenest").gotoAndStop(whatScore.value());
-    popUp->setScale(yScaler > 5 ? yScaler.value() : yScaler > 1 ? 2 * yScaler : 3 * yScaler);
-}
+void ghoulnestcopy_144::scoreShot() { addScorePopUp(*this, whatScore, yScaler); }
 
 // Snow never scores here: the snow-hit reaction tests the hit points and counts
 // the kill as friendly fire.
