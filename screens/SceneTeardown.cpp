@@ -60,4 +60,14 @@ void discardScene(shell::gameRoot& g) {
     g.currentTarget = engine::ClipHandle{};
 }
 
+void settleCameraOnNewPlace(shell::gameRoot& g) {
+    if (g.placeShown() == 1) {
+        g.at("myDot").setPosition(555, 240);
+    } else {
+        g.at("myDot").setPosition(512, 425);
+    }
+    g.SETfocal = 2;
+    g.SETzoom = g.zoomedOutAmount;
+}
+
 }  // namespace screens

@@ -27,4 +27,8 @@ void unhookScene(shell::gameRoot& g);
 // clears cam3 and currentTarget, so no list or field names a removed clip.
 void discardScene(shell::gameRoot& g);
 
+// Once the new place stands: the crosshair at its starting point (555, 240 on
+// the menu, 512, 425 in a level) and the camera easing out to the zoomed-out view.
+void settleCameraOnNewPlace(shell::gameRoot& g);
+
 }  // namespace screens

@@ -193,13 +193,7 @@ void deadnest_410::placeCrosshair() {
     if (!inGame()) return;
     fadeSound();
     shell::gameRoot& game = g();
-    if (game.placeShown() == kMenuPlace) {
-        game.at("myDot").setPosition(555, 240);
-    } else {
-        game.at("myDot").setPosition(512, 425);
-    }
-    game.SETfocal = 2;
-    game.SETzoom = game.zoomedOutAmount;
+    settleCameraOnNewPlace(game);
 }
 
 void deadnest_410::letTouchesThrough() {

@@ -164,13 +164,7 @@ void trannynest_418::placeCrosshair() {
     fadeMusic();
     shell::gameRoot& game = g();
     game.gamePaused = 0;
-    if (game.placeShown() == kMenuPlace) {
-        game.at("myDot").setPosition(555, 240);
-    } else {
-        game.at("myDot").setPosition(512, 425);
-    }
-    game.SETfocal = 2;
-    game.SETzoom = game.zoomedOutAmount;
+    settleCameraOnNewPlace(game);
 }
 
 void trannynest_418::letTouchesThrough() {
