@@ -3,7 +3,7 @@
 // Its 700 frames are the zombie's states, one label each: the start of a life,
 // the walk toward the player, side-steps round scenery, standing at the
 // player, returns from beyond the screen's sides, waiting behind another
-// zombie, climbing out of the snow and being tossed aside by Santa. Strikes,
+// zombie, climbing out of the snow and being tossed aside by Santa. Strikes
 // and throws have their frame ranges here and play through back to walking or
 // standing; the hit reactions stumble, test the hit points and end in the
 // death choice.
