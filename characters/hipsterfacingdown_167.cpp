@@ -6,6 +6,8 @@
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
+#include <string>
+
 namespace characters {
 
 namespace {
@@ -15,6 +17,9 @@ constexpr int kParkFrame = 2;  // where a body clip hides while another shows th
 constexpr double kForwardGrowth = 0.02;  // scale gained per forward step, times the scale
 constexpr double kTrackPerScale = 55;    // y per unit of scale
 constexpr double kThrowFactor = 3;       // a toss moves three times a side-step
+constexpr int kTextingFrom = 70;         // a draw of 70..100 in 100 texts before dying
+constexpr int kMessengerIdle = 2;
+constexpr int kMessengerReserved = 3;
 
 }  // namespace
 
@@ -51,9 +56,21 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     // Strikes play through and stand again.
     onFrames({145, 174, 203}, &W::backToStanding);
     // Hit reactions play through and walk on.
-    onFrames({204, 206}, &W::chestshot);
-    onFrames({233, 235}, &W::headshot);
-    onFrames({232, 264}, &W::reactionEnd);
+    onFrame(204, &W::chestshot);
+    onFrame(206, &W::chestshotCry);
+    for (int f = 207; f <= 231; ++f) {
+        const bool rear = (f - 207) % 3 == 0, step = (f - 207) % 2 == 0;
+        if (rear && step) onFrame(f, &W::rearTestAndStumble);
+        else if (rear) onFrame(f, &W::stumbleOn);
+        else if (step) onFrame(f, &W::stumbler);
+    }
+    onFrame(220, &W::chestshotHalfway);
+    onFrame(232, &W::chestshotEnd);
+    onFrame(233, &W::headshot);
+    onFrame(235, &W::headshotJolt);
+    onFrame(238, &W::headshotCry);
+    onFrame(244, &W::headshotEarly);
+    onFrame(264, &W::headshotEnd);
 
     onFrame("idlewait", &W::idlewait);
     onFrame(290, &W::idleGroan);
@@ -70,6 +87,7 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     onFrame("throwing", &W::throwing);
     onFrame(419, &W::reactionEnd);
     onFrames({420, 444}, &W::snowhit);
+    onFrames({422, 453}, &W::snowhitTest);
     onFrames({443, 467}, &W::reactionEnd);
 
     onFrame("offscreenRight", &W::offscreenRight);
@@ -88,6 +106,9 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
 
     onFrame(608, &W::giveUpThrowLeft);
     onFrame(645, &W::giveUpThrowRight);
+    onFrame("texting", &W::textingStart);
+    onFrames({660, 672, 679, 686}, &W::textingSound);
+    onFrame(695, &W::instantMessage);
     onFrame(700, &W::textingEnd);
 }
 
@@ -127,12 +148,18 @@ void hipsterfacingdown_167::footsteps() {
 // Far away a step covers less ground: the depth band adds to the divisor.
 void hipsterfacingdown_167::moveForward() {
     if (stopper.blockedType != 0) return;
+    depthStep(1);
+}
+
+// One step in depth, toward the player (+1) or away (-1); the body and its
+// stopper follow the nest.
+void hipsterfacingdown_167::depthStep(int direction) {
     const double depth = nestNumber("yScaler");
     slowDown = depth < 0.5 ? 2 : depth < 1 ? 1 : 0;
     const double d = speedDiffy + slowDown;
     const double s = scale();
-    const double newDepth = depth + kForwardGrowth * s / d;
-    const double newTrack = nestNumber("yTrack") + kForwardGrowth * kTrackPerScale * s / d;
+    const double newDepth = depth + direction * kForwardGrowth * s / d;
+    const double newTrack = nestNumber("yTrack") + direction * kForwardGrowth * kTrackPerScale * s / d;
     setNest("yScaler", newDepth);
     body().setScale(newDepth);
     if (engine::Clip* butt = body().child("hitButt")) butt->set("yScaler", newDepth);
@@ -200,9 +227,81 @@ void hipsterfacingdown_167::outOfWay() {
     gotoAndPlay(dice > 50 ? "tossRight" : "tossLeft");
 }
 
-// The death choice comes with the hit reactions; until then a zombie out of
-// hit points walks on.
-void hipsterfacingdown_167::deathPick() {}
+// The death choice: a texting zombie first, when that mode is on and the
+// messenger is free; otherwise a death clip.
+void hipsterfacingdown_167::deathPick() {
+    shell::gameRoot& g = shell::game(*this);
+    giveBackThrow();
+    const int n = runtime().random().ceilTimes(100);
+    engine::Clip* messenger = g.child("instantmessages");
+    if (g.smsMode == 1 && n >= kTextingFrom && g.playerDead != 1 && messenger &&
+        messenger->currentFrame() == kMessengerIdle) {
+        setOwnStopper(1);
+        setShootable(1);
+        setNest("texting", 1);
+        g.dragOverride = 0;
+        dead = 1;
+        messenger->gotoAndStop(kMessengerReserved);
+        gotoAndPlay("texting");
+        return;
+    }
+    die();
+}
+
+// Starts a death clip: a ninja rescue while a slot is free and rescues are
+// on, else an exploding or an ordinary death. The clip's first step takes the
+// body over and counts the kill.
+void hipsterfacingdown_167::die() {
+    shell::gameRoot& g = shell::game(*this);
+    const int m = runtime().random().ceilTimes(8);
+    if (g.fmlMode == 1 && m >= 7 && (g.santaNinja == 0 || g.sexyNinja == 0)) {
+        const int mrsClaus = g.santaNinja == 0 ? 0 : 1;
+        const int variant = runtime().random().ceilTimes(4);
+        if (mrsClaus == 0) g.santaNinja = g.santaNinja + 1;
+        else g.sexyNinja = g.sexyNinja + 1;
+        setShootable(1);
+        setNest("texting", 1);
+        go = 0;
+        idle = 0;
+        g.dragOverride = 0;
+        setOwnStopper(1);
+        if (engine::Clip* rescue = body().child("walkdeath3")) rescue->set("mrsclause", mrsClaus);
+        startDeathClip("walkdeath3", variant);
+        return;
+    }
+    startDeathClip(g.explodeMode == 1 ? "walkdeath2" : "walkdeath", m);
+    setShootable(0);
+    g.dragOverride = 0;
+}
+
+// Santa's wrath: the ordinary death clip's wrath label.
+void hipsterfacingdown_167::wrathPick() {
+    giveBackThrow();
+    deathStarted = false;
+    if (engine::Clip* clip = body().child("walkdeath"); clip && clip->hasLabel("wrath")) {
+        clip->gotoAndPlay("wrath");
+        deathStarted = true;
+    }
+    setShootable(0);
+    shell::game(*this).dragOverride = 0;
+}
+
+void hipsterfacingdown_167::giveBackThrow() {
+    if (shootingNow != 1) return;
+    shootingNow = 0;
+    if (engine::Clip* scene = shell::game(*this).cam3.get()) scene->set("throwing", 0);
+}
+
+// Variant 1 is "dead", the others "dead02" .. "dead08". A clip without the
+// label (the deaths still to come) is left alone.
+void hipsterfacingdown_167::startDeathClip(const char* clipName, int variant) {
+    deathStarted = false;
+    engine::Clip* clip = body().child(clipName);
+    const std::string label = variant == 1 ? "dead" : "dead0" + std::to_string(variant);
+    if (!clip || !clip->hasLabel(label)) return;
+    clip->gotoAndPlay(label);
+    deathStarted = true;
+}
 
 // --- start of the clip and of a life ----------------------------------------------
 
@@ -345,22 +444,93 @@ void hipsterfacingdown_167::offscreenLeftFootfall() {
     moveLeft();
 }
 
-// --- reactions, throws and texting: their entry flags; the rest comes later ----------
+// --- hit reactions ---------------------------------------------------------------
 
+void hipsterfacingdown_167::jolt(const char* motion) {
+    engine::Clip& head = at("head");
+    if (head.hasLabel(motion)) head.gotoAndPlay(motion);
+}
+
+void hipsterfacingdown_167::cry(const char* picker) {
+    if (scale() > 1) SoundPicker::in(at("soundbank"), picker).randomSound();
+}
+
+// Until the death clips exist, a zombie whose death found no clip walks on.
+void hipsterfacingdown_167::dieOrWalkOn() {
+    deathPick();
+    if (!deathStarted && dead != 1) gotoAndPlay("walkloop");
+}
+
+// Chest hit: pushed back, stumbling; forward instead when something is behind.
 void hipsterfacingdown_167::chestshot() {
     go = 0;
     idle = 0;
+    stumbleback = 1;
     kneeling = 0;
     setOwnStopper(0);
-    stumbleback = 1;
 }
 
+void hipsterfacingdown_167::chestshotCry() {
+    cry("die");
+    chestshot();
+    const double d = draw() * 100;
+    jolt(d > 70 ? "shakeyes" : d > 30 ? "shakeno" : "headshot02");
+    shell::game(*this).dragOverride = 0;
+}
+
+void hipsterfacingdown_167::stumbleOn() {
+    const engine::Clip* back = child("backBumper");
+    if (!back) return;
+    if (scenes::findBackStopper(shell::game(*this).mcStoppers, *back, body().child("hitButt"))) stumbleback = 2;
+}
+
+void hipsterfacingdown_167::stumbler() {
+    if (stumbleback == 1) return depthStep(-1);
+    if (stumbleback != 2) return;
+    stumblerForward();
+    if (stumbleBlocked == 0) depthStep(1);
+}
+
+void hipsterfacingdown_167::stumblerForward() {
+    const scenes::Walker walker{nestNumber("yScaler"), body().child("hitShadow"), body().child("hitButt")};
+    stumbleBlocked = scenes::stumbleForwardBlocked(shell::game(*this).mcStoppers, walker) ? 1 : 0;
+}
+
+void hipsterfacingdown_167::rearTestAndStumble() {
+    stumbleOn();
+    stumbler();
+}
+
+void hipsterfacingdown_167::chestshotHalfway() {
+    if (hitPoints <= 0) deathPick();
+}
+
+void hipsterfacingdown_167::chestshotEnd() {
+    if (hitPoints <= 0) return dieOrWalkOn();
+    gotoAndPlay("walkloop");
+}
+
+// Head hit: always fatal, early when the zombie was already hurt.
 void hipsterfacingdown_167::headshot() {
     go = 0;
     idle = 0;
     kneeling = 0;
     setOwnStopper(1);
 }
+
+void hipsterfacingdown_167::headshotJolt() {
+    headshot();
+    jolt(draw() * 100 > 50 ? "headshot01" : "headshot02");
+    shell::game(*this).dragOverride = 0;
+}
+
+void hipsterfacingdown_167::headshotCry() { cry("die"); }
+
+void hipsterfacingdown_167::headshotEarly() {
+    if (hitPoints <= -1) deathPick();
+}
+
+void hipsterfacingdown_167::headshotEnd() { dieOrWalkOn(); }
 
 void hipsterfacingdown_167::reactionEnd() { gotoAndPlay("walkloop"); }
 
@@ -370,15 +540,57 @@ void hipsterfacingdown_167::throwing() {
     setOwnStopper(1);
 }
 
+// Snow hit: a flinch that keeps idle, so a shot can still cut it short.
 void hipsterfacingdown_167::snowhit() {
+    cry("attack");
     go = 0;
     idle = 1;
     setOwnStopper(1);
+    jolt(draw() * 100 > 50 ? "headshot01" : "shakeno");
+    shell::game(*this).dragOverride = 0;
+}
+
+void hipsterfacingdown_167::snowhitTest() {
+    if (hitPoints > 0) return;
+    if (shell::game(*this).playerDead != 1)
+        if (auto* b = dynamic_cast<hipstermainnest_145*>(parent())) b->scoreShotFriendlyFire();
+    deathPick();
+}
+
+// --- texting before dying ----------------------------------------------------------
+
+void hipsterfacingdown_167::textingStart() {
+    go = 0;
+    idle = 0;
+}
+
+void hipsterfacingdown_167::textingSound() {
+    if (scale() > 1) at("soundbank").at("texting").nextFrame();
+}
+
+// Posts message 11 with this zombie's look and lets the reserved messenger play.
+void hipsterfacingdown_167::instantMessage() {
+    textingSound();
+    shell::gameRoot& g = shell::game(*this);
+    g.messageFrom = 11;
+    auto frameOf = [](const engine::Clip* c, int fallback) { return c ? c->currentFrame() : fallback; };
+    const engine::Clip* head = child("head");
+    const engine::Clip* zom1 = head ? head->child("zom1") : nullptr;
+    g.messageDamage = frameOf(zom1 ? zom1->child("headmask") : nullptr, g.messageDamage);
+    g.messageHat = frameOf(zom1 ? zom1->child("hat") : nullptr, g.messageHat);
+    g.messageHead = frameOf(zom1, g.messageHead);
+    g.messageNeck = frameOf(child("neck"), g.messageNeck);
+    g.messageChest = frameOf(child("chest"), g.messageChest);
+    if (engine::Clip* messenger = g.child("instantmessages")) messenger->play();
 }
 
 void hipsterfacingdown_167::giveUpThrowLeft() { gotoAndPlay("sideLeft"); }
 void hipsterfacingdown_167::giveUpThrowRight() { gotoAndPlay("sideRight"); }
-void hipsterfacingdown_167::textingEnd() { gotoAndPlay("walk"); }
+void hipsterfacingdown_167::textingEnd() {
+    setNest("texting", 0);
+    die();
+    stop();
+}
 
 // --- waiting behind a stopper of kind 2 ----------------------------------------------
 

@@ -3,9 +3,10 @@
 // Its 700 frames are the zombie's states, one label each: the start of a life,
 // the walk toward the player, side-steps round scenery, standing at the
 // player, returns from beyond the screen's sides, waiting behind another
-// zombie, climbing out of the snow and being tossed aside by Santa. Strikes,
-// throws and hit reactions have their frame ranges here; for now they play
-// through and go back to walking or standing.
+// zombie, climbing out of the snow and being tossed aside by Santa. Strikes
+// and throws have their frame ranges here and play through back to walking or
+// standing; the hit reactions stumble, test the hit points and end in the
+// death choice.
 //
 // Depth is the body's scale (0.25 on the far line, above 15 at the player).
 // The nest's yScaler, the body's scale and the hitButt's yScaler move
@@ -53,7 +54,9 @@ public:
 
     // Operations used from outside.
     void outOfWay();   // Santa's shove: tossed to a random side unless dying
-    void deathPick();  // the death choice; it comes with the hit reactions
+    void deathPick();  // the death choice: texting first, else die()
+    void die();        // starts a death clip: ninja rescue, exploding or ordinary
+    void wrathPick();  // Santa's wrath: the ordinary death clip's "wrath"
 
     // The walk's own moves, one step each.
     void moveForward();
@@ -61,6 +64,13 @@ public:
     void moveLeft();   // toward higher x
     void thrownRight();
     void thrownLeft();
+    void depthStep(int direction);  // +1 toward the player, -1 away
+
+    // The chest stumble: rear test, stumble step, forward-stumble test.
+    void stumbleOn();
+    void stumbler();
+    void stumblerForward();
+    void instantMessage();  // message 11 with this zombie's look
 
     // The stopper test; a side-step starts at once on a stopper of kind 1.
     void walkCheck();
@@ -81,6 +91,12 @@ private:
     void setShootable(int v);
     void footsteps();
     double draw();
+    void jolt(const char* motion);  // the head's motion, when it has it
+    void cry(const char* picker);   // a picker of the sound bank, only when near
+    void giveBackThrow();
+    void startDeathClip(const char* clipName, int variant);
+    void dieOrWalkOn();
+    bool deathStarted = false;      // the last death found its clip's label
 
     // Frame steps.
     void defaults();         // 1
@@ -103,9 +119,17 @@ private:
     void sideLeftAgain();    // 81
     void standAtPlayer();    // 88
     void backToStanding();   // 145, 174, 203
-    void chestshot();        // 204, 206
-    void headshot();         // 233, 235
-    void reactionEnd();      // 232, 264, 419, 443, 467
+    void chestshot();        // 204
+    void chestshotCry();     // 206
+    void rearTestAndStumble(); // 207, 213, 219, 225, 231
+    void chestshotHalfway(); // 220
+    void chestshotEnd();     // 232
+    void headshot();         // 233
+    void headshotJolt();     // 235
+    void headshotCry();      // 238
+    void headshotEarly();    // 244
+    void headshotEnd();      // 264
+    void reactionEnd();      // 419, 443, 467
     void idlewait();         // 265
     void idleGroan();        // 290
     void waitTest();         // 292
@@ -116,6 +140,9 @@ private:
     void climbDone();        // 357
     void throwing();         // 358
     void snowhit();          // 420, 444
+    void snowhitTest();      // 422, 453
+    void textingStart();     // 646
+    void textingSound();     // 660, 672, 679, 686
     void offscreenRight();   // 469
     void offscreenRightFootfall(); // 474
     void offscreenLeft();    // 504
