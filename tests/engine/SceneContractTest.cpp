@@ -150,7 +150,19 @@ const Expected kContract[] = {
     {"uieditbuttonnest_405", {}, {}},
     {"difficultynest_23", {}, {"diffi2"}, 10},  // frame 1 blank, 2..5 a level's choices, 10 hidden
     {"difficultynestbutts_24", {}, {"butt01", "butt02", "butt03", "wtf", "wtfhash"}, 4},  // 2..4 mark the choice
-    {"settingsnest_331", {}, {}},
+    // the settings panel: 2 closed, 3 pauses, 4..29 the slide, 30 open; its nests and options
+    {"settingsnest_331", {}, {"resume", "playcredits", "drag", "tilt", "angle", "size", "style", "points", "modes", "tagteam"}, 30},
+    {"uinestresume_408", {}, {"buttUp", "buttUp2", "exitlevel"}},
+    {"uinestplaycredits_396", {}, {"butt01"}},
+    {"uinestinsensitive_360", {}, {"butt01", "butt02", "butt03"}, 4},  // 2..4 show the choice
+    {"uinestinsensitivetilt_362", {}, {"butt01", "butt02", "butt03"}, 4},
+    {"uinestlapnewspaper_363", {}, {"butt01", "butt02", "butt03"}, 4},
+    {"uitouchnavsize_361", {}, {"butt01", "butt02", "butt03"}, 4},
+    {"uinesttouchtilttoggle_359", {}, {"buttStyle01", "buttStyle02"}, 3},
+    {"uinestpoints_364", {}, {"butt01", "pointsBox", "butt02", "musicBox", "butt03", "smsBox", "lock03"}},
+    {"uinestexplodead_367", {}, {"butt01", "pointsBox", "lock01", "butt02", "fmlBox", "lock02"}},
+    {"uinesttagteammode_398", {}, {"butt01", "tagBox"}},
+    {"settingsMarker", {}, {}, 2},  // 1 on, 2 off
     // Santa's figure: nest, body, stopper, walk with its states, head with its gestures, sound bank
     {"SantaNEWnest_285", {}, {"taco"}, 1},
     {"SantaNEWmainnest_286", {}, {"hitButt", "hitShadow", "hitBumper", "walk"}, 100},
