@@ -40,6 +40,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addTransitionClasses(classes);
     addBoardClasses(classes);
     addMilestoneClasses(classes);
+    addTauntClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

@@ -19,5 +19,6 @@ void addMenuClasses(engine::ClassRegistry& classes);      // the menu scene and 
 void addTransitionClasses(engine::ClassRegistry& classes);// the transition screen (screens/)
 void addBoardClasses(engine::ClassRegistry& classes);     // the difficulty chooser and the score boards (screens/)
 void addMilestoneClasses(engine::ClassRegistry& classes); // the milestone and medal checkers of the levels (screens/)
+void addTauntClasses(engine::ClassRegistry& classes);     // Santa's taunt timers of the first three levels (characters/)
 
 }  // namespace shell
