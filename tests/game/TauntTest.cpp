@@ -86,6 +86,7 @@ TEST(Taunts, PostsTheChosenMoodOnceOnFrame150WhenIdle) {
             EXPECT_EQ(g.root().messageSantamood, expected) << l.tauntClass << " last " << c.last;
             if (c.mood >= 0) {
                 EXPECT_EQ(g.root().messageFrom, 1);
+                g.step(1);  // the messenger plays on from the next tick
                 EXPECT_NE(g.messenger().currentFrame(), Messenger::kIdleFrame);
             }
             EXPECT_EQ(taunt.currentFrame(), c.best >= 10000 ? 1 : 150);
