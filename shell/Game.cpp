@@ -41,6 +41,7 @@ engine::ClassRegistry gameClasses(platform::HostServices& host) {
     addBoardClasses(classes);
     addMilestoneClasses(classes);
     addSettingsClasses(classes);
+    addTauntClasses(classes);
     // The demonstration scene's classes (assets/demo.json).
     addDemoClasses(classes);
     return classes;

@@ -20,5 +20,6 @@ void addTransitionClasses(engine::ClassRegistry& classes);// the transition scre
 void addBoardClasses(engine::ClassRegistry& classes);     // the difficulty chooser and the score boards (screens/)
 void addMilestoneClasses(engine::ClassRegistry& classes); // the milestone and medal checkers of the levels (screens/)
 void addSettingsClasses(engine::ClassRegistry& classes);  // the settings panel, its nests and options (screens/)
+void addTauntClasses(engine::ClassRegistry& classes);     // Santa's taunt timers of the first three levels (characters/)
 
 }  // namespace shell

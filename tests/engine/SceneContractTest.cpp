@@ -59,13 +59,13 @@ const Expected kContract[] = {
     {"totalstatsscore04_63", {}, {"stats", "stats02", "cover"}, 1},
     {"characternest_105", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
-                                  "ball01", "penguin01", "penguin02", "danger"}, 25},
+                                  "ball01", "penguin01", "penguin02", "danger", "taunt"}, 25},
     {"characternestlevel02_198", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
-                                  "ball01", "penguin01", "penguin02", "danger"}, 23},
+                                  "ball01", "penguin01", "penguin02", "danger", "taunt"}, 23},
     {"characternestlevel03_231", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
-                                  "ball01", "penguin01", "penguin02", "danger"}, 23},
+                                  "ball01", "penguin01", "penguin02", "danger", "taunt"}, 23},
     {"characternestlevel04_258", {}, {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b",
                                   "ghoul01", "ghoul02", "ghoul03", "ghoul04", "ghoul05", "ghoul06", "ghoul07", "ghoul08",
                                   "ball01", "penguin01", "penguin02", "danger", "santa"}, 25},
@@ -231,6 +231,10 @@ const Expected kContract[] = {
     {"unlockscheckerwhenelvesattack_233", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
     {"unlockscheckerzombiealingrad_200", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
     {"unlockscheckernoend_260", {{"loop01", 2}, {"loop02", 31}, {"loop03", 61}}, {}, 90},
+    // Santa's taunt timers: the taunt goes out on the last frame
+    {"santatauntfeetwet_108", {}, {}, 150},
+    {"santatauntwhenelvesattack_234", {}, {}, 150},
+    {"santatauntzombiealingrad_201", {}, {}, 150},
 };
 
 std::shared_ptr<const engine::SceneDef> shippedScene() {

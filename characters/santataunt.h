@@ -1,0 +1,50 @@
+#pragma once
+// Santa's taunts: an invisible timer in each of the first three level scenes.
+// On frame 1 it falls silent for the run if the level's best score already
+// reaches 10000; otherwise on frame 150 it picks a mood from the level's last
+// score and posts message 1 with it, but only if the messenger is idle then.
+
+#include "screens/unlockschecker.h"
+
+namespace characters {
+
+class SantaTaunt : public screens::UnlocksChecker {
+public:
+    static constexpr int kTauntFrame = 150;
+    static constexpr int kSilencingScore = 10000;
+    // The mood for a last score, counted from the level's first mood; 0 for none.
+    static int moodFor(int firstMood, int lastScore);
+
+protected:
+    SantaTaunt(engine::ClipInit init, int firstMood);
+    virtual double bestScore(const shell::gameRoot& g) const = 0;
+    virtual int lastScore(const shell::gameRoot& g) const = 0;
+
+private:
+    void checkBestScore();  // frame 1
+    void taunt();           // frame 150
+    int firstMood_;
+};
+
+class santatauntfeetwet_108 final : public SantaTaunt {
+public:
+    explicit santatauntfeetwet_108(engine::ClipInit init) : SantaTaunt(std::move(init), 1) {}
+    double bestScore(const shell::gameRoot& g) const override;
+    int lastScore(const shell::gameRoot& g) const override;
+};
+
+class santatauntwhenelvesattack_234 final : public SantaTaunt {
+public:
+    explicit santatauntwhenelvesattack_234(engine::ClipInit init) : SantaTaunt(std::move(init), 7) {}
+    double bestScore(const shell::gameRoot& g) const override;
+    int lastScore(const shell::gameRoot& g) const override;
+};
+
+class santatauntzombiealingrad_201 final : public SantaTaunt {
+public:
+    explicit santatauntzombiealingrad_201(engine::ClipInit init) : SantaTaunt(std::move(init), 13) {}
+    double bestScore(const shell::gameRoot& g) const override;
+    int lastScore(const shell::gameRoot& g) const override;
+};
+
+}  // namespace characters
