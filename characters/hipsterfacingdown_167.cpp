@@ -377,11 +377,15 @@ void hipsterfacingdown_167::endOfPass() {
 
 // --- side-steps ---------------------------------------------------------------
 
-void hipsterfacingdown_167::sideRight() {
+void hipsterfacingdown_167::beginSideStep() {
     go = 1;
     idle = 1;
     leftRight = 1;
     setVisible(true);
+}
+
+void hipsterfacingdown_167::sideRight() {
+    beginSideStep();
     moveRight();
 }
 void hipsterfacingdown_167::sideRightFootfall() {
@@ -397,10 +401,7 @@ void hipsterfacingdown_167::sideRightAgain() {
 }
 
 void hipsterfacingdown_167::sideLeft() {
-    go = 1;
-    idle = 1;
-    leftRight = 1;
-    setVisible(true);
+    beginSideStep();
     moveLeft();
 }
 void hipsterfacingdown_167::sideLeftFootfall() {

@@ -108,6 +108,7 @@ private:
     void stepWithFootfall(); // 15
     void footfall();         // 24
     void endOfPass();        // 28
+    void beginSideStep();    // the flags and visibility a side-step starts with
     void sideRight();        // 29
     void sideRightFootfall();// 34
     void sideRightEnd();     // 48

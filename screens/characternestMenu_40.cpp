@@ -7,7 +7,7 @@ namespace screens {
 
 namespace {
 // None when the scene is shown alone, without the game around it.
-shell::gameRoot* playingGame(const engine::Clip& c) { return dynamic_cast<shell::gameRoot*>(&c.runtime().root()); }
+shell::gameRoot* playingGame(const engine::Clip& c) { return shell::gameOrNone(c); }
 
 // The layers in the order the crosshair walks them: nearest first.
 constexpr const char* kLayers[] = {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b"};

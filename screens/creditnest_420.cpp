@@ -29,7 +29,7 @@ shell::gameRoot& creditnest_420::g() const { return shell::game(*this); }
 
 // The roll drawn on its own (the screenshot tool) has no game around it; its steps
 // then only move the panels' Santas, and it stays in view on every frame.
-bool creditnest_420::inGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()) != nullptr; }
+bool creditnest_420::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 void creditnest_420::musicVolume(double v) {
     if (!inGame() || g().playMusic != 1) return;

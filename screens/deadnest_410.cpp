@@ -44,7 +44,7 @@ shell::gameRoot& deadnest_410::g() const { return shell::game(*this); }
 
 // The screen drawn on its own (the screenshot tool) has no game around it; its
 // steps then only show the frame.
-bool deadnest_410::inGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()) != nullptr; }
+bool deadnest_410::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 shell::MusicClip& deadnest_410::song(const char* name) const {
     return dynamic_cast<shell::MusicClip&>(g().at("soundbank").at(name));
@@ -260,7 +260,7 @@ instantMessengerDevilDeal_413::instantMessengerDevilDeal_413(engine::ClipInit in
 
 void instantMessengerDevilDeal_413::drawOffer() {
     // The box looks like a message; the messenger must not hold one behind it.
-    if (dynamic_cast<const shell::gameRoot*>(&runtime().root())) shell::game(*this).set("messagePause", 0);
+    if (shell::gameOrNone(*this)) shell::game(*this).set("messagePause", 0);
     setTouchable(false);
     setChildrenTouchable(false);
     if (engine::Clip* lines = child("infonest")) lines->gotoAndStop(offerFrame(runtime().random().next()));

@@ -41,7 +41,7 @@ void instantMessengerMegabox_431::show(int message) {
 
 // Drawn on its own (the screenshot tool) the box has no game around it and
 // only shows its frame.
-bool instantMessengerMegabox_431::inGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()) != nullptr; }
+bool instantMessengerMegabox_431::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 void instantMessengerMegabox_431::quiet() {
     setTouchable(false);

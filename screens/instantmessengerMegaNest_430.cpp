@@ -29,7 +29,7 @@ instantmessengerMegaNest_430::instantmessengerMegaNest_430(engine::ClipInit init
 }
 
 // Drawn on its own (the screenshot tool) the messenger has no game around it.
-bool instantmessengerMegaNest_430::inGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()) != nullptr; }
+bool instantmessengerMegaNest_430::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 bool instantmessengerMegaNest_430::holds() const { return inGame() && shell::game(*this).number("messagePause") == 1; }
 

@@ -37,7 +37,7 @@ totalscoreetc_50::totalscoreetc_50(engine::ClipInit init) : Clip(std::move(init)
 
 void totalscoreetc_50::fill() {
     stop();
-    const auto* game = dynamic_cast<const shell::gameRoot*>(&runtime().root());
+    const auto* game = shell::gameOrNone(*this);
     if (!game) return;  // shown alone, without the game: the art's own values
     const shell::gameRoot& g = *game;
     const double total = g.totalScore, dead = g.dead, shots = g.bulletsShot;

@@ -14,7 +14,7 @@ LevelScoreBoard::LevelScoreBoard(engine::ClipInit init, const char* best, const 
 // Once open, the cover is gone for the rest of the menu visit.
 void LevelScoreBoard::fill() {
     stop();
-    const auto* game = dynamic_cast<const shell::gameRoot*>(&runtime().root());
+    const auto* game = shell::gameOrNone(*this);
     if (!game) return;  // shown alone, without the game: the art's own values
     const shell::gameRoot& g = *game;
     const bool open = !m_opensBy || g.number(m_opensBy) >= kOpenBest;

@@ -42,7 +42,7 @@ shell::gameRoot& trannynest_418::g() const { return shell::game(*this); }
 
 // The screen drawn on its own (the screenshot tool) has no game around it; its
 // steps then only show the frame.
-bool trannynest_418::inGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()) != nullptr; }
+bool trannynest_418::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 shell::MusicClip& trannynest_418::song(const char* name) const {
     return dynamic_cast<shell::MusicClip&>(g().at("soundbank").at(name));

@@ -6,7 +6,7 @@
 
 namespace screens {
 
-shell::gameRoot* UnlocksChecker::playingGame() const { return dynamic_cast<shell::gameRoot*>(&runtime().root()); }
+shell::gameRoot* UnlocksChecker::playingGame() const { return shell::gameOrNone(*this); }
 
 bool UnlocksChecker::messengerIdle() const {
     const shell::gameRoot* g = playingGame();

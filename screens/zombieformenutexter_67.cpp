@@ -35,7 +35,7 @@ zombieformenutexter_67::zombieformenutexter_67(engine::ClipInit init) : Clip(std
     onFrame(589, &zombieformenutexter_67::pointAgain);
 }
 
-const shell::gameRoot* zombieformenutexter_67::playingGame() const { return dynamic_cast<const shell::gameRoot*>(&runtime().root()); }
+const shell::gameRoot* zombieformenutexter_67::playingGame() const { return shell::gameOrNone(*this); }
 
 double zombieformenutexter_67::roll() {
     dice = runtime().random().next() * 100;

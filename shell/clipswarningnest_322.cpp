@@ -10,7 +10,7 @@ namespace shell {
 namespace {
 // The game the counter runs in; none when the class is built on its own (the
 // screenshot tool draws single classes).
-gameRoot* playingGame(const engine::Clip& c) { return dynamic_cast<gameRoot*>(&c.runtime().root()); }
+gameRoot* playingGame(const engine::Clip& c) { return gameOrNone(c); }
 }  // namespace
 
 clipswarningnest_322::clipswarningnest_322(engine::ClipInit init) : Clip(std::move(init)) {

@@ -8,9 +8,11 @@ namespace shell {
 
 using engine::EventType;
 
+gameRoot* gameOrNone(const engine::Clip& anyClip) { return dynamic_cast<gameRoot*>(&anyClip.runtime().root()); }
+
 gameRoot& game(const engine::Clip& anyClip) {
     // A clip shown alone (snowshot --clip) has no game around it.
-    auto* root = dynamic_cast<gameRoot*>(&anyClip.runtime().root());
+    gameRoot* root = gameOrNone(anyClip);
     if (!root) throw engine::RuntimeError("clip " + anyClip.path() + " needs the game's root, which is not running");
     return *root;
 }

@@ -219,5 +219,8 @@ private:
 
 // The game's root from any clip.
 gameRoot& game(const engine::Clip& anyClip);
+// The game's root when the clip runs inside the game, or none when it is shown
+// alone (snowshot --clip).
+gameRoot* gameOrNone(const engine::Clip& anyClip);
 
 }  // namespace shell

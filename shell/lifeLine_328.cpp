@@ -10,7 +10,7 @@ namespace shell {
 namespace {
 // The game the bar runs in; none when the class is built on its own (the
 // screenshot tool draws single classes), where only the bar's art moves.
-gameRoot* playingGame(const engine::Clip& c) { return dynamic_cast<gameRoot*>(&c.runtime().root()); }
+gameRoot* playingGame(const engine::Clip& c) { return gameOrNone(c); }
 engine::Clip& dangerMusic(const gameRoot& g) { return g.at("soundbank").at("song01"); }
 }  // namespace
 

@@ -14,7 +14,7 @@ void scorenest_327::start() {
 
 // score01 and its outline copies are all the text fields of the display.
 void scorenest_327::showScore() {
-    const auto* g = dynamic_cast<const gameRoot*>(&runtime().root());
+    const auto* g = gameOrNone(*this);
     if (!g) return;  // built on its own: no game to read
     const std::string text = format(g->levelScore);
     for (int i = 0; i < numChildren(); ++i)

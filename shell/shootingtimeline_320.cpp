@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 // The game the weapon runs in; none when the class is built on its own (the
 // screenshot tool draws single classes), where only the timeline moves.
-gameRoot* playingGame(const engine::Clip& c) { return dynamic_cast<gameRoot*>(&c.runtime().root()); }
+gameRoot* playingGame(const engine::Clip& c) { return gameOrNone(c); }
 bool fireHeld(const gameRoot& g) { return g.triggerDown != 0; }
 }  // namespace
 

@@ -281,10 +281,7 @@ TEST(ScoreBoards, RatiosCutToWholeNumbersAndNoNumberIsZero) {
 }
 
 // Runs `fn` as a step inside the next tick, as game code runs.
-void inTick(Game& g, std::function<void()> fn) {
-    g.host.runtime().setTimeout(0, std::move(fn));
-    g.step();
-}
+void inTick(Game& g, std::function<void()> fn) { g.inTick(std::move(fn)); }
 
 // A holder coming on with the menu: its boards hold their texts from its first
 // frame, while it is still drawn live, and keep them once it is one bitmap.

@@ -72,6 +72,12 @@ struct Game {
 
     void start() { host.start(); }
     void step(int n = 1) { host.step(n); }
+    // Runs `fn` as a step inside the next tick, as the game's own steps run, and
+    // ends that tick.
+    void inTick(std::function<void()> fn) {
+        host.runtime().setTimeout(0, std::move(fn));
+        step();
+    }
     shell::gameRoot& root() { return host.runtime().rootAs<shell::gameRoot>(); }
     engine::Clip& at(std::string_view path) {
         engine::Clip* c = host.find(path);
@@ -91,5 +97,17 @@ struct Game {
     platform::RecordStore store;
     platform::headless::HeadlessHost host;
 };
+
+// How many direct children of the class the clip holds, and the topmost of them.
+inline int childrenOfClass(const engine::Clip& parent, const std::string& cls) {
+    int n = 0;
+    for (int i = 0; i < parent.numChildren(); ++i) n += parent.childAt(i)->className() == cls ? 1 : 0;
+    return n;
+}
+inline engine::Clip* lastOfClass(const engine::Clip& parent, const std::string& cls) {
+    for (int i = parent.numChildren() - 1; i >= 0; --i)
+        if (parent.childAt(i)->className() == cls) return parent.childAt(i);
+    return nullptr;
+}
 
 }  // namespace game_testing

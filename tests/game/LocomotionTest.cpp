@@ -41,10 +41,7 @@ struct WalkGame : Game {
     hipsterfacingdown_167& walk() { return dynamic_cast<hipsterfacingdown_167&>(body().at("walk")); }
     engine::Clip& hitButt() { return body().at("hitButt"); }
 
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
+
     // Puts ghoul01 at a depth and place, as its forward steps keep them.
     void place(double scale, double x = 0) {
         nest().yScaler = scale;

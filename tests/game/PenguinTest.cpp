@@ -40,11 +40,6 @@ struct PenguinLevel : game_testing::Game {
     static engine::Clip& body(PenguinNest& n) { return n.at("taco"); }
     static penguinfacing_182& walk(PenguinNest& n) { return dynamic_cast<penguinfacing_182&>(body(n).at("walk")); }
 
-    // Runs `fn` as a step inside the next tick, as game code runs, then ends that tick.
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
     // One shot at a stage point, with the aim dot over it as the crosshair puts it.
     void shoot(PenguinNest& n, const std::function<engine::Point()>& where) {
         inTick([&] {

@@ -54,10 +54,7 @@ struct ReactGame : Game {
     engine::Clip& hitButt() { return body().at("hitButt"); }
     engine::Clip& messenger() { return root().at("instantmessages"); }
 
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
+
     void place(double scale, double x = 0) {
         nest().yScaler = scale;
         nest().yTrack = nest().yTrackStart + 55 * (scale - 0.25);

@@ -23,6 +23,9 @@ using characters::SantaNEWmainnest_286;
 using characters::SantaNEWnest_285;
 using game_testing::Game;
 
+using game_testing::childrenOfClass;
+using game_testing::lastOfClass;
+
 namespace {
 
 // The fourth level (place 6) run past the director's registration of Santa.
@@ -41,21 +44,6 @@ struct SantaGame : Game {
     SantaNEWHeadmainnorandom_298& head() { return dynamic_cast<SantaNEWHeadmainnorandom_298&>(walk().at("head")); }
     engine::Clip& hitButt() { return body().at("hitButt"); }
     engine::Clip& bank() { return walk().at("soundbank"); }
-    // Runs `fn` as a step inside the next tick, as the game's shot code runs.
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
-    int childrenOfClass(const engine::Clip& parent, const std::string& cls) {
-        int n = 0;
-        for (int i = 0; i < parent.numChildren(); ++i) n += parent.childAt(i)->className() == cls ? 1 : 0;
-        return n;
-    }
-    engine::Clip* lastOfClass(const engine::Clip& parent, const std::string& cls) {
-        for (int i = parent.numChildren() - 1; i >= 0; --i)
-            if (parent.childAt(i)->className() == cls) return parent.childAt(i);
-        return nullptr;
-    }
     void setDepth(double scale) {
         nest().yScaler = scale;
         body().setScale(scale);
@@ -198,13 +186,13 @@ TEST(SantaFigure, ShotsCostHitPointsAndScoreByZoneDepthAndState) {
         } else {
             EXPECT_EQ(w.currentFrame(), 1);
         }
-        EXPECT_EQ(g.childrenOfClass(g.nest(), "hitShot01"), c.splashScale ? 1 : 0);
-        EXPECT_EQ(g.childrenOfClass(g.nest(), "hitScore01"), c.popUpScale ? 1 : 0);
+        EXPECT_EQ(childrenOfClass(g.nest(), "hitShot01"), c.splashScale ? 1 : 0);
+        EXPECT_EQ(childrenOfClass(g.nest(), "hitScore01"), c.popUpScale ? 1 : 0);
         if (c.splashScale) {
-            EXPECT_DOUBLE_EQ(g.lastOfClass(g.nest(), "hitShot01")->scaleX(), c.splashScale);
+            EXPECT_DOUBLE_EQ(lastOfClass(g.nest(), "hitShot01")->scaleX(), c.splashScale);
         }
         if (c.popUpScale) {
-            engine::Clip* popUp = g.lastOfClass(g.nest(), "hitScore01");
+            engine::Clip* popUp = lastOfClass(g.nest(), "hitScore01");
             EXPECT_NEAR(popUp->scaleX(), c.popUpScale, 1e-9);
             EXPECT_EQ(popUp->at("scorenest").currentFrame(), c.whatScore);
             EXPECT_NEAR(popUp->x(), shotInNest.x, 1e-6);

@@ -18,10 +18,7 @@ protected:
         g.runStartUp();
     }
     // Runs `fn` as a step inside the next tick, as the game's shot code runs.
-    void inTick(std::function<void()> fn) {
-        g.host.runtime().setTimeout(0, std::move(fn));
-        g.step();
-    }
+    void inTick(std::function<void()> fn) { g.inTick(std::move(fn)); }
     // Creates the clip at a hit point inside a step; the tick that ran it has ended.
     engine::ClipHandle create(const char* className, double x = 300, double y = 200) {
         engine::ClipHandle h;

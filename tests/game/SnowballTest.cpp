@@ -45,11 +45,6 @@ struct BallLevel : game_testing::Game {
     engine::Clip& thrower() { return ghoul("ghoul01"); }
     engine::Clip& incoming() { return at("myDot.circle.scope.incoming"); }
 
-    // Runs `fn` as a step inside the next tick, as game code runs, then ends that tick.
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
     // The release of a throw from these thrower values, in a tick of its own.
     void launch(double scale, double track, double x) {
         inTick([&] {

@@ -34,10 +34,7 @@ double startVolume(Game& g, const std::string& sound) {
 }
 
 // Runs `fn` as a step inside the next tick (as game code runs), then ends that tick.
-void inTick(Game& g, std::function<void()> fn) {
-    g.host.runtime().setTimeout(0, std::move(fn));
-    g.step();
-}
+void inTick(Game& g, std::function<void()> fn) { g.inTick(std::move(fn)); }
 
 shell::MusicClip& music(Game& g, std::string_view path) {
     auto* m = dynamic_cast<shell::MusicClip*>(&g.at(path));

@@ -3,6 +3,7 @@
 // fill the world lists and hook up megaSort and their movers' shaders.
 
 #include "GameHarness.h"
+#include "PlaceFixtures.h"
 #include "screens/textLoadnest_419.h"
 #include "screens/trannynest_418.h"
 #include "shell/MusicClip.h"
@@ -83,33 +84,9 @@ private:
     }
 };
 
-// Santa's theme: rests silent on frame 1 until sent to "player" or "stopper".
-class fixtureTheme final : public engine::Clip {
-public:
-    explicit fixtureTheme(engine::ClipInit init) : Clip(std::move(init)) { onFrame(1, [this] { stop(); }); }
-};
-
-const char* kFixtures = R"({"root": "characternestMenu_40", "classes": {
-  "characternestMenu_40": {},
-  "characternest_105":        {"children": [{"name": "ghoul01", "class": "fixtureGhoul"}, {"name": "ghoul02", "class": "fixtureGhoul"},
-                                            {"name": "santa", "class": "fixtureSanta"}]},
-  "characternestlevel03_231": {"children": [{"name": "ghoul01", "class": "fixtureGhoul"}, {"name": "ghoul02", "class": "fixtureGhoul"},
-                                            {"name": "santa", "class": "fixtureSanta"}]},
-  "characternestlevel02_198": {"children": [{"name": "ghoul01", "class": "fixtureGhoul"}, {"name": "ghoul02", "class": "fixtureGhoul"},
-                                            {"name": "santa", "class": "fixtureSanta"}]},
-  "characternestlevel04_258": {"children": [{"name": "ghoul01", "class": "fixtureGhoul"}, {"name": "ghoul02", "class": "fixtureGhoul"},
-                                            {"name": "santa", "class": "fixtureSanta"}]},
-  "fixtureGhoul": {"children": [{"name": "taco", "class": "fixtureBody"}]},
-  "fixtureBody": {"children": [{"name": "walk", "class": "fixtureWalk"}]},
-  "fixtureWalk": {"frames": 10},
-  "fixtureSanta": {"children": [{"name": "taco", "class": "fixtureSantaBody"}]},
-  "fixtureSantaBody": {"children": [{"name": "walk", "class": "fixtureSantaWalk"}]},
-  "fixtureSantaWalk": {"frames": 10, "children": [{"name": "soundbank", "class": "fixtureSantaBank"}]},
-  "fixtureSantaBank": {"children": [{"name": "themesong", "class": "fixtureTheme"}]},
-  "fixtureTheme": {"frames": 3, "labels": {"player": 2, "stopper": 3}}
-}})";
-
-const char* kLevelClasses[] = {"characternest_105", "characternestlevel03_231", "characternestlevel02_198", "characternestlevel04_258"};
+using game_testing::fixtureTheme;
+using game_testing::kFixtures;
+using game_testing::kLevelClasses;
 
 // The place's director class, by place number.
 std::string directorOf(int place) {

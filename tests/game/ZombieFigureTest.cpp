@@ -18,6 +18,9 @@ using characters::ghoulnestcopy_144;
 using characters::hipstermainnest_145;
 using game_testing::Game;
 
+using game_testing::childrenOfClass;
+using game_testing::lastOfClass;
+
 namespace {
 
 // A level (the first on its easiest difficulty unless told), run until its
@@ -35,21 +38,6 @@ struct ZombieGame : Game {
     engine::Clip& body() { return nest().at("taco"); }
     engine::Clip& walk() { return body().at("walk"); }
     engine::Clip& hitButt() { return body().at("hitButt"); }
-    // Runs `fn` as a step inside the next tick, as the game's shot code runs.
-    void inTick(std::function<void()> fn) {
-        host.runtime().setTimeout(0, std::move(fn));
-        step();
-    }
-    int childrenOfClass(const engine::Clip& parent, const std::string& cls) {
-        int n = 0;
-        for (int i = 0; i < parent.numChildren(); ++i) n += parent.childAt(i)->className() == cls ? 1 : 0;
-        return n;
-    }
-    engine::Clip* lastOfClass(const engine::Clip& parent, const std::string& cls) {
-        for (int i = parent.numChildren() - 1; i >= 0; --i)
-            if (parent.childAt(i)->className() == cls) return parent.childAt(i);
-        return nullptr;
-    }
     // The four blood overlays of the head's two face layers.
     std::vector<int> bloodFrames() {
         std::vector<int> out;
@@ -250,8 +238,8 @@ TEST(ZombieFigure, ShotsScoreAndWearHitPointsByZoneDepthAndState) {
         w.set("idle", c.idle);
         w.set("dead", c.dead);
         const int scoreBefore = g.root().levelScore;
-        const int splashesBefore = g.childrenOfClass(g.nest(), "hitShot01");
-        const int popUpsBefore = g.childrenOfClass(g.nest(), "hitScore01");
+        const int splashesBefore = childrenOfClass(g.nest(), "hitShot01");
+        const int popUpsBefore = childrenOfClass(g.nest(), "hitScore01");
         engine::Point shotInNest;  // the aim point where the nest stood at the shot
         g.inTick([&] {
             const engine::Rect head = w.at("head").at("hitHead").bounds();
@@ -271,13 +259,13 @@ TEST(ZombieFigure, ShotsScoreAndWearHitPointsByZoneDepthAndState) {
         EXPECT_EQ(6 - w.get("hitPoints").toInt(), c.hitPointsLost);
         EXPECT_EQ(g.root().levelScore - scoreBefore, c.points);
         EXPECT_EQ(g.nest().whatScore, c.whatScore);
-        EXPECT_EQ(g.childrenOfClass(g.nest(), "hitShot01") - splashesBefore, c.splash ? 1 : 0);
-        EXPECT_EQ(g.childrenOfClass(g.nest(), "hitScore01") - popUpsBefore, c.popUp ? 1 : 0);
+        EXPECT_EQ(childrenOfClass(g.nest(), "hitShot01") - splashesBefore, c.splash ? 1 : 0);
+        EXPECT_EQ(childrenOfClass(g.nest(), "hitScore01") - popUpsBefore, c.popUp ? 1 : 0);
         if (c.splash) {
-            EXPECT_DOUBLE_EQ(g.lastOfClass(g.nest(), "hitShot01")->scaleX(), c.splashScale);
+            EXPECT_DOUBLE_EQ(lastOfClass(g.nest(), "hitShot01")->scaleX(), c.splashScale);
         }
         if (c.popUp) {
-            engine::Clip* popUp = g.lastOfClass(g.nest(), "hitScore01");
+            engine::Clip* popUp = lastOfClass(g.nest(), "hitScore01");
             EXPECT_DOUBLE_EQ(popUp->scaleX(), c.popUpScale);
             EXPECT_EQ(popUp->at("scorenest").currentFrame(), c.whatScore);
             EXPECT_NEAR(popUp->x(), shotInNest.x, 1e-6);
@@ -417,7 +405,7 @@ TEST(ZombieFigure, FriendlyFireScoresOnlyWhilePointsShowAndThePlayerLives) {
         const int before = g.root().levelScore;
         g.inTick([&] { body.scoreShotFriendlyFire(); });
         EXPECT_EQ(g.root().levelScore - before, c.points);
-        engine::Clip* popUp = g.lastOfClass(body, "hitScore01");
+        engine::Clip* popUp = lastOfClass(body, "hitScore01");
         ASSERT_EQ(popUp != nullptr, c.points > 0);
         if (!popUp) continue;
         EXPECT_DOUBLE_EQ(popUp->scaleX(), c.popUpScale);

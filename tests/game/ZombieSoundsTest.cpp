@@ -41,10 +41,7 @@ struct Bank {
     SoundPicker& picker(std::string_view name) { return SoundPicker::in(bank(), name); }
 
     // Runs `fn` as a step inside the next tick (as game code runs), then ends that tick.
-    void inTick(std::function<void()> fn) {
-        g.host.runtime().setTimeout(0, std::move(fn));
-        g.step();
-    }
+    void inTick(std::function<void()> fn) { g.inTick(std::move(fn)); }
     // The sounds started since the last clear, in order.
     std::vector<Entry> plays() {
         std::vector<Entry> out;
