@@ -71,18 +71,44 @@ void Clip::prevFrame() {
     gotoFrame(m_frame - 1, false);
 }
 
-void Clip::onFrame(int frame, std::function<void()> step) {
+namespace {
+
+using StepList = std::vector<std::pair<int, std::function<void()>>>;
+
+StepList::iterator stepSlot(StepList& steps, int frame) {
+    return std::lower_bound(steps.begin(), steps.end(), frame, [](const auto& s, int f) { return s.first < f; });
+}
+
+}  // namespace
+
+void Clip::checkStepFrame(int frame) const {
     if (frame < 1 || frame > totalFrames()) {
         throw RuntimeError("class " + className() + ": step bound to frame " + std::to_string(frame) + " outside its " +
                            std::to_string(totalFrames()) + " frames");
     }
-    auto it = std::lower_bound(m_steps.begin(), m_steps.end(), frame,
-                               [](const auto& s, int f) { return s.first < f; });
+}
+
+void Clip::onFrame(int frame, std::function<void()> step) {
+    checkStepFrame(frame);
+    auto it = stepSlot(m_steps, frame);
     if (it != m_steps.end() && it->first == frame) {
-        it->second = std::move(step);
-    } else {
-        m_steps.insert(it, {frame, std::move(step)});
+        throw RuntimeError("class " + className() + ": a second step bound to frame " + std::to_string(frame) +
+                           " (alsoOnFrame adds one)");
     }
+    m_steps.insert(it, {frame, std::move(step)});
+}
+
+void Clip::alsoOnFrame(int frame, std::function<void()> step) {
+    checkStepFrame(frame);
+    auto it = stepSlot(m_steps, frame);
+    if (it == m_steps.end() || it->first != frame) {
+        m_steps.insert(it, {frame, std::move(step)});
+        return;
+    }
+    it->second = [first = std::move(it->second), then = std::move(step)] {
+        first();
+        then();
+    };
 }
 
 void Clip::onFrame(std::string_view label, std::function<void()> step) {

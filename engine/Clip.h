@@ -174,15 +174,24 @@ public:
     bool isDragged() const;
 
 protected:
-    // Frame steps: the function runs each time the clip enters the frame.
+    // Frame steps: the function runs each time the clip enters the frame. A frame
+    // takes one step through onFrame; a second onFrame on the same frame throws,
+    // naming the class and the frame. alsoOnFrame adds a further step, run after
+    // those bound before it (also after one of them went to another frame).
     void onFrame(int frame, std::function<void()> step);
     void onFrame(std::string_view label, std::function<void()> step);
+    void alsoOnFrame(int frame, std::function<void()> step);
+    bool hasStep(int frame) const { return stepFor(frame) != nullptr; }
     template <class T>
     void onFrame(int frame, void (T::*step)()) { onFrame(frame, [this, step] { (static_cast<T*>(this)->*step)(); }); }
     template <class T>
     void onFrame(std::string_view label, void (T::*step)()) { onFrame(label, [this, step] { (static_cast<T*>(this)->*step)(); }); }
     template <class T>
     void onFrames(std::initializer_list<int> frames, void (T::*step)()) { for (int f : frames) onFrame(f, step); }
+    template <class T>
+    void alsoOnFrame(int frame, void (T::*step)()) { alsoOnFrame(frame, [this, step] { (static_cast<T*>(this)->*step)(); }); }
+    template <class T>
+    void alsoOnFrames(std::initializer_list<int> frames, void (T::*step)()) { for (int f : frames) alsoOnFrame(f, step); }
 
 private:
     friend class Runtime;
@@ -202,6 +211,7 @@ private:
     void gotoFrame(int frame, bool play);
     void applyTimelineTransform(const TransformValues& t);
     const std::function<void()>* stepFor(int frame) const;
+    void checkStepFrame(int frame) const;
     bool subtreeHit(Point stage, const Matrix& toStage, bool visibleOnly) const;
     void subtreeBounds(const Matrix& toSpace, Rect& out) const;
 

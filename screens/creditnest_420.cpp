@@ -17,9 +17,10 @@ creditnest_420::creditnest_420(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(kStartFrame, &creditnest_420::show);
     onFrame(kCoverFrame, &creditnest_420::cover);
     // Frames 27 and 30 also start a Santa: they fade the music themselves first.
-    for (int f = kCoverFrame + 1; f <= kCoverFrame + 10; ++f) onFrame(f, &creditnest_420::fadeMusicOut);
     onFrame(27, &creditnest_420::startSecondSanta);
     onFrame(30, &creditnest_420::startThirdSanta);
+    for (int f = kCoverFrame + 1; f <= kCoverFrame + 10; ++f)
+        if (!hasStep(f)) onFrame(f, &creditnest_420::fadeMusicOut);
     onFrame(kUnlockFrame, &creditnest_420::unlockSanta);
     onFrame(kUncoverFrame, &creditnest_420::uncover);
     for (int f = kUncoverFrame + 1; f <= kLastFrame; ++f) onFrame(f, &creditnest_420::fadeMusicIn);

@@ -26,17 +26,20 @@ deadnest_410::deadnest_410(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(21, &deadnest_410::hideDevilDeal);
     onFrame(kWaitFrame, &deadnest_410::bankAndWaitForTap);
     onFrame(36, &deadnest_410::turnMusicToMenu);
-    // The fades run on every frame from 37 to 116; the frames with steps of their
-    // own (bound after) run the frame's fades first themselves.
-    for (int f = 37; f <= 116; ++f) onFrame(f, &deadnest_410::fadeSound);
     onFrame(57, &deadnest_410::flushLevel);
     onFrame(58, &deadnest_410::unhookLevel);
     onFrame(60, &deadnest_410::removeLevel);
     onFrame(62, &deadnest_410::buildMenu);
     onFrame(84, &deadnest_410::placeCrosshair);
     onFrame(85, &deadnest_410::letTouchesThrough);
-    for (int f = 86; f <= 95; ++f) onFrame(f, &deadnest_410::raiseMenuSound);
     onFrame(88, &deadnest_410::stopDangerMusic);
+    // The menu's sound rises on 86 to 95 and the fades run on every frame from 37
+    // to 116; the frames with steps of their own run the frame's fades first
+    // themselves.
+    for (int f = 86; f <= 95; ++f)
+        if (!hasStep(f)) onFrame(f, &deadnest_410::raiseMenuSound);
+    for (int f = 37; f <= 116; ++f)
+        if (!hasStep(f)) onFrame(f, &deadnest_410::fadeSound);
     onFrame(117, &deadnest_410::finish);
 }
 

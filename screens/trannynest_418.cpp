@@ -26,16 +26,18 @@ trannynest_418::trannynest_418(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(33, &trannynest_418::removeOldScene);
     onFrame(kWaitFrame, &trannynest_418::waitForTap);
     onFrame(39, &trannynest_418::turnMusicTowardMenu);
-    // The fades run on every frame from 40 to 141; the frames that have steps of
-    // their own (bound after the fades) run the frame's fades first.
-    for (int f = 40; f <= 92; ++f) onFrame(f, &trannynest_418::fadeMusic);
-    for (int f = 93; f <= 141; ++f) onFrame(f, &trannynest_418::fadeWindAndMusic);
     onFrame(41, &trannynest_418::buildNewPlace);
     onFrame(52, &trannynest_418::refillWeaponAndHealth);
     onFrame(65, &trannynest_418::placeCrosshair);
     onFrame(66, &trannynest_418::letTouchesThrough);
     onFrame(98, &trannynest_418::letTouchesThroughAgain);
     onFrame(142, &trannynest_418::finish);
+    // The fades run on every frame from 40 to 141; the frames with steps of
+    // their own run the frame's fades first themselves.
+    for (int f = 40; f <= 92; ++f)
+        if (!hasStep(f)) onFrame(f, &trannynest_418::fadeMusic);
+    for (int f = 93; f <= 141; ++f)
+        if (!hasStep(f)) onFrame(f, &trannynest_418::fadeWindAndMusic);
 }
 
 shell::gameRoot& trannynest_418::g() const { return shell::game(*this); }

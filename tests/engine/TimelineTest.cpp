@@ -363,3 +363,44 @@ TEST(Timeline, KeyframesTweenAndCodeTakesAPropertyOver) {
 }
 
 }  // namespace
+
+// A frame carries one step unless a further one is added on purpose; added
+// steps run in the order bound, all of them, even after one went elsewhere.
+TEST(Binding, ASecondStepOnAFrameFailsUnlessAddedAndAddedStepsRunInOrder) {
+    const char* tree = R"({"root": "top", "classes": {"top": {"frames": 6, "labels": {"here": 3}}}})";
+    struct Twice final : Clip {
+        explicit Twice(engine::ClipInit i) : Clip(std::move(i)) {
+            onFrame(1, [this] { stop(); });
+            onFrame("here", [this] { note(*this, "first"); });
+            onFrame(3, [this] { note(*this, "again"); });
+        }
+    };
+    try {
+        TestScene t(tree, [](engine::ClassRegistry& r) { r.add<Twice>("top"); });
+        t.start();
+        FAIL() << "a second binding on frame 3 must fail";
+    } catch (const engine::RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("class top"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("frame 3"), std::string::npos) << e.what();
+    }
+
+    struct Added final : Clip {
+        explicit Added(engine::ClipInit i) : Clip(std::move(i)) {
+            onFrame(1, [this] { stop(); });
+            onFrame(3, [this] {
+                note(*this, "first, goes to 5");
+                gotoAndStop(5);
+            });
+            alsoOnFrame(3, [this] { note(*this, "second on " + std::to_string(currentFrame())); });
+            alsoOnFrame(4, [this] { note(*this, "only step of 4"); });
+            onFrame(5, [this] { note(*this, "at 5"); });
+        }
+    };
+    TestScene t(tree, [](engine::ClassRegistry& r) { r.add<Added>("top"); });
+    t.start();
+    t.take();
+    t.root().gotoAndStop(3);
+    EXPECT_EQ(t.take(), (Lines{"step top@3", "first, goes to 5", "step top@5", "at 5", "second on 5"}));
+    t.root().gotoAndStop(4);
+    EXPECT_EQ(t.take(), (Lines{"step top@4", "only step of 4"}));
+}
