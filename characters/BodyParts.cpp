@@ -1,5 +1,7 @@
 #include "characters/BodyParts.h"
 
+#include "characters/santa_head_kabukitopLninja_158.h"
+
 namespace characters {
 
 int lookFrame(const engine::Clip& part, std::string_view field, int levelsUp) {
@@ -28,5 +30,20 @@ void girlheaddamage_82::hideAndShowBlood() {
 }
 
 void girlheaddamage_82::showBlood() { setVisible(true); }
+
+// A goto to the frame it stands on runs no step, so the visibility is set here.
+void girlheaddamage_82::showLook() {
+    const int frame = lookFrame(*this, "bloodHead", 5);
+    gotoAndStop(frame);
+    setVisible(currentFrame() >= 3);
+}
+
+void showLooksAnew(engine::Clip& figure) {
+    if (auto* part = dynamic_cast<LookPart*>(&figure)) part->showLook();
+    else if (auto* blood = dynamic_cast<girlheaddamage_82*>(&figure)) blood->showLook();
+    else if (auto* face = dynamic_cast<santa_head_kabukitopLninja_158*>(&figure)) face->chooseFace();
+    for (int i = 0; i < figure.numChildren(); ++i)
+        if (engine::Clip* c = figure.childAt(i)) showLooksAnew(*c);
+}
 
 }  // namespace characters

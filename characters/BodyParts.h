@@ -36,15 +36,21 @@ inline constexpr int kPlainLook = 2;
 // The value of `field` on the clip `levelsUp` levels above `part`, as a frame.
 int lookFrame(const engine::Clip& part, std::string_view field, int levelsUp);
 
+// Shows the look anew in every part of a figure's subtree (and the rescuers'
+// face layers their holder's choice). Parts read their look only when they are
+// built, so a body clip that lives on across lives (the walk, the death clips)
+// calls this when a new life or a death starts.
+void showLooksAnew(engine::Clip& figure);
+
 // A part that shows the frame its look field names and holds it.
 class LookPart : public engine::Clip {
 public:
     std::string_view lookField() const { return m_field; }
     int levelsUp() const { return m_levelsUp; }
+    void showLook();  // frame 1, and again when the look changes
 
 protected:
     LookPart(engine::ClipInit init, std::string_view field, int levelsUp);
-    void showLook();  // frame 1
 
 private:
     std::string_view m_field;
@@ -91,6 +97,7 @@ public:
 class girlheaddamage_82 final : public engine::Clip {
 public:
     explicit girlheaddamage_82(engine::ClipInit init);
+    void showLook();  // the blood the look names now, shown or hidden
 
 private:
     void hideAndShowBlood();  // frame 1

@@ -3,6 +3,8 @@
 #include "characters/SantaNEWnest_285.h"
 #include "characters/ghoulnestcopy_144.h"
 #include "characters/hipsterfacingdown_167.h"
+#include "characters/hipsterfacingdowndeaths_166.h"
+#include "characters/hipsterfacingdowndeathsfml_148.h"
 #include "characters/hipstermainnest_145.h"
 #include "characters/penguinmainnest_181.h"
 #include "characters/santa_head_kabukitopLninja_158.h"

@@ -166,19 +166,4 @@ public:
     explicit hipstersnowsplash(engine::ClipInit init);
 };
 
-// The three death clips of the body. They stay hidden and at rest until the
-// deaths are built.
-class hipsterfacingdowndeaths_166 final : public engine::Clip {
-public:
-    explicit hipsterfacingdowndeaths_166(engine::ClipInit init);
-};
-class hipsterfacingdowndeathswacky_165 final : public engine::Clip {
-public:
-    explicit hipsterfacingdowndeathswacky_165(engine::ClipInit init);
-};
-class hipsterfacingdowndeathsfml_148 final : public engine::Clip {
-public:
-    explicit hipsterfacingdowndeathsfml_148(engine::ClipInit init);
-};
-
 }  // namespace characters

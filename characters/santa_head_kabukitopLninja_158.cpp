@@ -8,8 +8,7 @@ santa_head_kabukitopLninja_158::santa_head_kabukitopLninja_158(engine::ClipInit 
 
 void santa_head_kabukitopLninja_158::chooseFace() {
     const engine::Clip* holder = parent();
-    if (holder && holder->get("mrsclause") == 1) return stop();
-    gotoAndStop(kSanta);
+    gotoAndStop(holder && holder->get("mrsclause") == 1 ? kMrsClaus : kSanta);
 }
 
 }  // namespace characters

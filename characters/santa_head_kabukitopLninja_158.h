@@ -1,7 +1,7 @@
 #pragma once
 // The face layer of the ninja-rescue figures and of their likenesses in the
 // gallery and the messages: frame 1 Mrs Claus, frame 2 Santa. It looks once, on
-// its first frame, at its holder's `mrsclause`: 1 keeps Mrs Claus, anything
+// its first frame (and when asked again), at its holder's `mrsclause`: 1 keeps Mrs Claus, anything
 // else (or nothing set) shows Santa.
 
 #include "engine/Clip.h"
@@ -15,8 +15,7 @@ public:
     static constexpr int kMrsClaus = 1;
     static constexpr int kSanta = 2;
 
-private:
-    void chooseFace();  // frame 1
+    void chooseFace();  // frame 1, and again when the holder's choice changes
 };
 
 }  // namespace characters
