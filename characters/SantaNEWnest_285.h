@@ -23,7 +23,7 @@ public:
     // One shot of the player at gameRoot's correctP.
     void whatHit() override;
     // A zombie's snowball found him: the splash always, a reaction when he can react.
-    void whatHitSnowball();
+    void whatHitSnowball() override;
     void calcScore();
     void bloodShot();
     void scoreShot();

@@ -38,7 +38,7 @@ public:
     void calcScore();
     void bloodShot();
     void scoreShot();
-    void whatHitSnowball();
+    void whatHitSnowball() override;
 
     // Points of a shot by its whatScore (near 1 to 3, far 4 to 6).
     static int pointsFor(int whatScore);

@@ -15,7 +15,7 @@ class PenguinNest : public shell::WorldObject {
 public:
     void whatHit() override;
     // A zombie's snowball reached the penguin: only the splash shows.
-    void whatHitSnowball();
+    void whatHitSnowball() override;
 
     void ammoShot();   // the puff where the pack was hit
     void bloodShot();  // the splash on the penguin

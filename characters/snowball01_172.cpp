@@ -1,8 +1,5 @@
 #include "characters/snowball01_172.h"
 
-#include "characters/SantaNEWnest_285.h"
-#include "characters/ghoulnestcopy_144.h"
-#include "characters/penguinmainnest_181.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
@@ -26,11 +23,9 @@ void endWarning(shell::gameRoot& g) {
     else c->setVisible(false);
 }
 
-// A character's own reaction to a snowball, by kind.
+// A character's own reaction to a snowball.
 void snowballHits(engine::Clip& mover) {
-    if (auto* zombie = dynamic_cast<ghoulnestcopy_144*>(&mover)) zombie->whatHitSnowball();
-    else if (auto* penguin = dynamic_cast<PenguinNest*>(&mover)) penguin->whatHitSnowball();
-    else if (auto* santa = dynamic_cast<SantaNEWnest_285*>(&mover)) santa->whatHitSnowball();
+    if (auto* object = dynamic_cast<shell::WorldObject*>(&mover)) object->whatHitSnowball();
 }
 
 }  // namespace

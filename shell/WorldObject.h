@@ -2,7 +2,8 @@
 // Anything that can stand in front of the sight in a place: scenery layers and
 // characters. The scene keeps them in mcWorld, nearest first; the camera loop
 // shifts them for parallax, the crosshair picks one by the drawn shape of its
-// taco, and the scene hands it each shot through whatHit.
+// taco, and the scene hands it each shot through whatHit and each snowball
+// that finds it through whatHitSnowball.
 
 #include "engine/Clip.h"
 
@@ -20,6 +21,9 @@ public:
     engine::Clip* taco() const { return child("taco"); }
     // Resolves one shot at gameRoot's correctP.
     virtual void whatHit() = 0;
+    // The level's snowball found this object in its path; characters react,
+    // scenery lets it fly on.
+    virtual void whatHitSnowball() {}
 };
 
 }  // namespace shell

@@ -33,9 +33,14 @@ void lifeLine_328::swell() {
     stop();
 }
 
+// The death screen starts only from rest: one already running (or waiting for
+// its tap on the victory heading) is never played on by a later strike.
 void lifeLine_328::die() {
     swellDangerMusic();
-    if (const gameRoot* g = playingGame(*this)) g->at("deadTranny").play();
+    if (const gameRoot* g = playingGame(*this)) {
+        engine::Clip& screen = g->at("deadTranny");
+        if (screen.currentFrame() == kDeathScreenIdle) screen.play();
+    }
     stop();
 }
 

@@ -2,7 +2,8 @@
 // The health bar: its frame is the damage taken + 1, frame 100 is death. It
 // never plays on by itself; an attacker steps it with nextFrame(), once per point
 // of damage, and every frame's step runs. The first point starts the danger
-// music, each further one turns it up, and the last starts the death screen.
+// music, each further one turns it up, and the last starts the death screen
+// when that screen rests.
 
 #include "engine/Clip.h"
 
@@ -13,6 +14,8 @@ public:
     explicit lifeLine_328(engine::ClipInit init);
 
     static constexpr int kDeathFrame = 100;
+    // The death screen's resting frame, the only one it is started from.
+    static constexpr int kDeathScreenIdle = 2;
     // How much louder the danger music gets with each point of damage.
     static constexpr double kSwellStep = 0.01;
 

@@ -111,4 +111,21 @@ TEST_F(HealthBar, TheLastPointStartsTheDeathScreen) {
     EXPECT_FALSE(deathScreen().isPlaying());
 }
 
+// Strikes go on while the death screen runs or waits for its tap (the victory
+// heading can wait while zombies still strike): the bar keeps stepping, but the
+// screen is started only from rest.
+TEST_F(HealthBar, TheLastPointLeavesARunningOrWaitingDeathScreenAlone) {
+    for (int frame : {3, 35}) {
+        SCOPED_TRACE(frame);
+        life().gotoAndStop(98);
+        deathScreen().gotoAndStop(frame);
+        strike(1);
+        EXPECT_EQ(life().currentFrame(), 99);
+        strike(1);
+        EXPECT_EQ(life().currentFrame(), 100);
+        EXPECT_EQ(deathScreen().currentFrame(), frame);
+        EXPECT_FALSE(deathScreen().isPlaying());
+    }
+}
+
 }  // namespace
