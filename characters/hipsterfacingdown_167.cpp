@@ -389,8 +389,8 @@ void hipsterfacingdown_167::defaults() {
 
 void hipsterfacingdown_167::park() { setVisible(false); }
 
-// A life starts at a random phase of the walk loop or of a side-step.
-// A respawn shows the look the nest has just drawn, with clean blood.
+// A life starts at a random phase of the walk loop or of a side-step, showing
+// the look the nest has just drawn, with a clean head.
 void hipsterfacingdown_167::restart() {
     syncBody();
     showLooksAnew(*this);
@@ -793,7 +793,8 @@ void hipsterfacingdown_167::waitAgain() { gotoAndPlay(stopper.blocked == 1 ? "id
 
 // --- out of the snow ------------------------------------------------------------------
 
-// Under the snow the zombie can be neither picked nor hit.
+// Under the snow the zombie can be neither picked nor hit. It comes up with
+// the look the nest has just drawn.
 void hipsterfacingdown_167::climbUp() {
     showLooksAnew(*this);
     if (scale() > 1) at("soundbank").at("snowrise").nextFrame();
