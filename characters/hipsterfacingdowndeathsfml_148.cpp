@@ -61,11 +61,14 @@ engine::Clip* hipsterfacingdowndeathsfml_148::walk() const { return parent() ? p
 
 bool hipsterfacingdowndeathsfml_148::near() const { return body() && body()->scaleX() > 1; }
 
-void hipsterfacingdowndeathsfml_148::cue(const char* name) {
-    if (!near()) return;
+engine::Clip* hipsterfacingdowndeathsfml_148::sound(const char* name) const {
     engine::Clip* w = walk();
     engine::Clip* bank = w ? w->child("soundbank") : nullptr;
-    if (engine::Clip* c = bank ? bank->child(name) : nullptr) c->nextFrame();
+    return bank ? bank->child(name) : nullptr;
+}
+
+void hipsterfacingdowndeathsfml_148::cue(const char* name) {
+    if (engine::Clip* c = near() ? sound(name) : nullptr) c->nextFrame();
 }
 
 void hipsterfacingdowndeathsfml_148::stopHead() {
@@ -189,9 +192,7 @@ void hipsterfacingdowndeathsfml_148::deathchime() { cue("deathchime"); }
 
 void hipsterfacingdowndeathsfml_148::ninjaLands() {
     if (!near()) return;
-    engine::Clip* w = walk();
-    engine::Clip* bank = w ? w->child("soundbank") : nullptr;
-    if (auto* attack = bank ? dynamic_cast<SoundPicker*>(bank->child("attack")) : nullptr) attack->randomSound();
+    if (auto* attack = dynamic_cast<SoundPicker*>(sound("attack"))) attack->randomSound();
     cue("snowrise");
 }
 
@@ -204,9 +205,7 @@ void hipsterfacingdowndeathsfml_148::shakeNo() {
 
 void hipsterfacingdowndeathsfml_148::ninjaShout() {
     if (!near()) return;
-    engine::Clip* w = walk();
-    engine::Clip* bank = w ? w->child("soundbank") : nullptr;
-    if (auto* attack = bank ? dynamic_cast<zombieattack_95*>(bank->child("attack")) : nullptr) attack->ninjaShout();
+    if (auto* attack = dynamic_cast<zombieattack_95*>(sound("attack"))) attack->ninjaShout();
 }
 
 void hipsterfacingdowndeathsfml_148::fleshdrop() { cue("fleshdrop"); }

@@ -29,7 +29,7 @@ class hipsterfacingdowndeathsfml_148 final : public engine::Clip {
 public:
     explicit hipsterfacingdowndeathsfml_148(engine::ClipInit init);
 
-    // One fight's frames: those that carry steps.
+    // The frames of one fight that carry steps; sounds are heard only near.
     struct Fight {
         const char* label;
         int start;
@@ -47,8 +47,8 @@ public:
     static constexpr int kClosedSlot = 10;
     static constexpr int kUnlockMessage = 36;
 
-    // Default values, not first-frame steps alone: the death choice writes
-    // mrsclause before it sends the clip to a fight.
+    // Field defaults: the death choice writes mrsclause before it sends the
+    // clip to a fight, and frame 1 runs only when the clip is built.
     Field<int> mrsclause{this, "mrsclause", 0};            // 1 Mrs Claus, 0 Santa
     Field<int> kungFuFighting{this, "kungFuFighting", 0};  // 1 from a fight's start until its slot is given back
     Field<engine::ClipHandle> meat{this, "meat"};          // the body shown before the fight, stopped and hidden
@@ -63,8 +63,9 @@ private:
     engine::Clip* body() const;  // the taco
     ghoulnestcopy_144* nest() const;
     engine::Clip* walk() const;
-    bool near() const;           // the taco's scale above 1: the fight is heard
-    void cue(const char* name);  // a cue of the walk's sound bank, when near
+    bool near() const;                            // the taco's scale above 1: the fight is heard
+    engine::Clip* sound(const char* name) const;  // a cue or picker of the walk's sound bank
+    void cue(const char* name);                   // a cue, when near
     void releaseSlot();
     void stopHead();
 
