@@ -49,6 +49,12 @@ engine::Clip* DeathClip::walkSound(const char* name) const {
     return bank ? bank->child(name) : nullptr;
 }
 
+void DeathClip::randomSound(const char* picker) {
+    engine::Clip* w = walk();
+    engine::Clip* bank = w ? w->child("soundbank") : nullptr;
+    if (bank && bank->child(picker)) SoundPicker::in(*bank, picker).randomSound();
+}
+
 void DeathClip::scoreFriendlyFire() {
     const shell::gameRoot* g = shell::gameOrNone(*this);
     if (!g || g->playerDead == 1) return;
@@ -157,10 +163,8 @@ hipsterfacingdowndeaths_166::hipsterfacingdowndeaths_166(engine::ClipInit init) 
 
 // Neither a kill nor a ladder step: the wrath is Santa's doing.
 void hipsterfacingdowndeaths_166::wrathStart() {
-    engine::Clip* w = walk();
-    engine::Clip* bank = w ? w->child("soundbank") : nullptr;
-    if (bank && bank->child("attack")) SoundPicker::in(*bank, "attack").randomSound();
-    if (w) w->set("dead", 1);
+    randomSound("attack");
+    if (engine::Clip* w = walk()) w->set("dead", 1);
     if (engine::Clip* n = nest()) n->set("wrathed", 1);
     dice = runtime().random().next() * 100;
     syncBody();
@@ -194,11 +198,7 @@ void hipsterfacingdowndeaths_166::wrathFriendlyFire() {
     if (engine::Clip* cue = walkSound("snowrise")) cue->nextFrame();
 }
 
-void hipsterfacingdowndeaths_166::wrathDeathCry() {
-    engine::Clip* w = walk();
-    engine::Clip* bank = w ? w->child("soundbank") : nullptr;
-    if (bank && bank->child("die")) SoundPicker::in(*bank, "die").randomSound();
-}
+void hipsterfacingdowndeaths_166::wrathDeathCry() { randomSound("die"); }
 
 void hipsterfacingdowndeaths_166::toWrathHold() { gotoAndPlay("wrathHold"); }
 

@@ -62,8 +62,10 @@ protected:
     engine::Clip* body() const { return parent(); }
     engine::Clip* walk() const;
     engine::Clip* nest() const;
-    // A cue or picker of the walk's sound bank, when there is one.
+    // A cue of the walk's sound bank, when there is one.
     engine::Clip* walkSound(const char* name) const;
+    // One of the sounds of a picker of the walk's sound bank, at random.
+    void randomSound(const char* picker);
     void scoreFriendlyFire();  // the taco's friendly-fire points, unless the player died
     void stopHead();
     void respawn();            // head stopped, clip stopped, then the nest's resetGhoul
