@@ -45,14 +45,18 @@ void writeDump(const engine::Runtime& runtime, const std::string& path) {
 }
 
 // Everything one run needs, in the order it must be built: the game's factories
-// capture `services`, whose outside packages are the host's stand-ins.
+// capture `services`, whose outside packages are the host's stand-ins. Saves
+// that fail are told on `err`; the game itself does not notice them.
 struct Session {
+    platform::WriteFailureLog saveFailures;
     platform::RecordStore records;
     platform::HostServices services;
     std::unique_ptr<platform::headless::HeadlessHost> host;
 
-    Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene)
-        : records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+    Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
+        : saveFailures(err, "snowshot"),
+          records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+        records.onWriteFailure(saveFailures.handler());
         services.records = &records;
         services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
         services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
@@ -63,14 +67,14 @@ struct Session {
     }
 };
 
-int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
+int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err) {
     InputScript script;
     if (!o.input.empty()) {
         auto parsed = loadInputScript(o.input);
         if (!parsed) throw UsageError(parsed.error);
         script = std::move(parsed.script);
     }
-    Session s(o, std::move(scene));
+    Session s(o, std::move(scene), err);
     auto& host = *s.host;
 
     std::size_t next = 0;
@@ -97,9 +101,9 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
     return 0;
 }
 
-int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
-    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class '" + o.clipClass + "'");
-    Session s(o, std::move(scene));
+int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err) {
+    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class " + engine::quoteValue(o.clipClass));
+    Session s(o, std::move(scene), err);
     auto& host = *s.host;
     host.start(o.clipClass);
     engine::Clip& clip = host.runtime().root();
@@ -124,7 +128,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const std::string scenePath = o.scene.empty() ? std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json" : o.scene;
         auto loaded = engine::loadSceneFile(scenePath);
         if (!loaded) throw RunError(loaded.error);
-        return o.mode == Options::Mode::Game ? runGame(o, loaded.scene) : runClip(o, loaded.scene);
+        return o.mode == Options::Mode::Game ? runGame(o, loaded.scene, err) : runClip(o, loaded.scene, err);
     } catch (const UsageError& e) {
         err << "snowshot: " << e.what() << "\n";
         if (args.empty()) err << kUsage;
