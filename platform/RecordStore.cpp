@@ -259,17 +259,17 @@ bool writeAll(int fd, std::string_view bytes) {
 // the rename.
 class TemporaryFile {
 public:
-    // A new file <stem>.tmp-<pid>-<n>, created exclusively: no other writer can
-    // have it open.
-    explicit TemporaryFile(const fs::path& stem) {
-        const std::string prefix = stem.string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    // A new file <stem>-<pid>-<n> that will replace target, created
+    // exclusively: no other writer can have it open.
+    TemporaryFile(const fs::path& stem, fs::path target) : m_target(std::move(target)) {
+        const std::string prefix = stem.string() + "-" + std::to_string(::getpid()) + "-";
         for (unsigned n = 0; n < 1000; ++n) {
             m_path = prefix + std::to_string(n);
             m_fd.reset(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
             if (m_fd.valid()) return;
             if (errno != EEXIST) break;
         }
-        failWith(stem, "cannot create a temporary file", errno);
+        failWith(m_target, "cannot create a temporary file", errno);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -277,8 +277,9 @@ public:
         if (!m_renamed) ::unlink(m_path.c_str());
     }
 
-    // Writes the bytes, flushed to disk, then renames the file over target.
-    void replace(const fs::path& target, std::string_view bytes) {
+    // Writes the bytes, flushed to disk, then renames the file over the target.
+    void replace(std::string_view bytes) {
+        const fs::path& target = m_target;
         // The mode given to open is narrowed by the umask; set it outright.
         if (::fchmod(m_fd.get(), kFileMode) != 0) failWith(target, "cannot set the file's mode", errno);
         if (!writeAll(m_fd.get(), bytes)) failWith(target, "cannot write", errno);
@@ -289,6 +290,7 @@ public:
     }
 
 private:
+    fs::path m_target;
     std::string m_path;
     FileDescriptor m_fd;
     bool m_renamed = false;
@@ -475,11 +477,11 @@ bool RecordStore::write(const std::string& name, const Record& record) {
         const fs::path backup = m_directory / (name + ".record.bak");
         const fs::path stem = m_directory / (name + std::string(kTemporaryInfix));
         const Loaded current = load(file);
-        if (current.state == Loaded::State::Good) TemporaryFile(stem).replace(backup, serialize(current.record));
+        if (current.state == Loaded::State::Good) TemporaryFile(stem, backup).replace(serialize(current.record));
         if (current.state == Loaded::State::Bad && !setAside(file, file))
             failWith(file, "cannot set the damaged record aside", errno);
 
-        TemporaryFile(stem).replace(file, bytes);
+        TemporaryFile(stem, file).replace(bytes);
         syncDirectory(lock, m_directory);
         return true;
     } catch (const WriteError& e) {
