@@ -195,6 +195,12 @@ TEST_F(Snowshot, UnloadableSceneOrUnwritableOutputExitsWithOne) {
 
     EXPECT_EQ(run({"--ticks", "1", "--out", path("no/such/dir/shot.png"), "--data-dir", path("records")}), 1);
     EXPECT_NE(errors.find("shot.png"), std::string::npos) << errors;
+
+    // Control bytes in a path reach the terminal escaped.
+    args = gameArgs("1", "shot");
+    args.insert(args.end(), {"--scene", path("\x1b[2J.json")});
+    EXPECT_EQ(run(args), 1);
+    EXPECT_EQ(errors, "snowshot: " + path("\\x1b[2J.json") + ": cannot read file\n");
 }
 
 // The shipped script plays the way into the first level as a player would:

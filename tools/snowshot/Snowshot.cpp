@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace snowshot {
 namespace {
@@ -32,6 +33,24 @@ struct RunError : std::runtime_error {
 constexpr engine::Color kWindowBackground{0, 0, 0, 1};
 // Behind a single clip: transparent, so artists can lay the image over anything.
 constexpr engine::Color kClipBackground{0, 0, 0, 0};
+
+// A message as it reaches the terminal: control bytes (from paths, say) as \xNN,
+// so that none of them moves the cursor or recolours the screen.
+std::string printable(std::string_view message) {
+    std::string out;
+    for (const char ch : message) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
 
 void writePng(const render::Image& image, const std::string& path) {
     std::string error;
@@ -130,11 +149,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!loaded) throw RunError(loaded.error);
         return o.mode == Options::Mode::Game ? runGame(o, loaded.scene, err) : runClip(o, loaded.scene, err);
     } catch (const UsageError& e) {
-        err << "snowshot: " << e.what() << "\n";
+        err << "snowshot: " << printable(e.what()) << "\n";
         if (args.empty()) err << kUsage;
         return 2;
     } catch (const std::exception& e) {
-        err << "snowshot: " << e.what() << "\n";
+        err << "snowshot: " << printable(e.what()) << "\n";
         return 1;
     }
 }
