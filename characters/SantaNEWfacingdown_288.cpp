@@ -133,6 +133,8 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
     onFrame(729, &W::shakeNo);
     onFrame(741, &W::lastRoar);
     onFrame(751, &W::defeated);
+    onFrame(752, &W::holdFrozen);
+    onFrame(753, &W::backToFrozen);
 }
 
 // --- the figure around the walk ------------------------------------------------------
@@ -629,6 +631,14 @@ void SantaNEWfacingdown_288::defeated() {
     }
     stop();
 }
+
+// A resume from pause plays the beaten Santa on; he comes back to his frozen pose.
+void SantaNEWfacingdown_288::holdFrozen() {
+    if (engine::Clip* head = child("head")) head->stop();
+    stop();
+}
+
+void SantaNEWfacingdown_288::backToFrozen() { gotoAndStop(752); }
 
 // --- the layers ----------------------------------------------------------------------------------------
 

@@ -161,6 +161,8 @@ private:
     void shakeNo();              // 729
     void lastRoar();             // 741
     void defeated();             // 751
+    void holdFrozen();           // 752
+    void backToFrozen();         // 753
 };
 
 // A damage layer: frames 1 to 4 are the stages, unhurt first. It rests where it is sent.
