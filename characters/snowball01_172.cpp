@@ -18,9 +18,7 @@ constexpr int kStrikeHealth[] = {4, 3, 2, 1};
 void endWarning(shell::gameRoot& g) {
     engine::Clip* c = g.child("myDot");
     for (const char* name : {"circle", "scope", "incoming"}) c = c ? c->child(name) : nullptr;
-    if (!c) return;
-    if (c->hasLabel("done")) c->gotoAndPlay("done");
-    else c->setVisible(false);
+    if (c && c->hasLabel("done")) c->gotoAndPlay("done");
 }
 
 // A character's own reaction to a snowball.
@@ -87,24 +85,36 @@ void snowball01_173::shader() {
 
 Tween2_174::Tween2_174(engine::ClipInit init) : Clip(std::move(init)) {
     using T = Tween2_174;
-    onFrame("hold0", &T::park);
-    onFrame("hold", &T::park);
-    onFrame(8, &T::catchResume);
-    onFrame("throw", &T::launch);
-    for (int f = 11; f <= kLastFlightFrame; ++f) onFrame(f, &T::moveForward);
-    onFrame("done", &T::strike);
+    const auto step = [this](void (T::*fn)()) { return inNestOnly([this, fn] { (this->*fn)(); }); };
+    onFrame("hold0", step(&T::park));
+    onFrame("hold", step(&T::park));
+    onFrame(8, step(&T::catchResume));
+    onFrame("throw", step(&T::launch));
+    for (int f = 11; f <= kLastFlightFrame; ++f) onFrame(f, step(&T::moveForward));
+    onFrame("done", step(&T::strike));
     for (int k = 1; k < 4; ++k) {
         const double dx = kReticleShake[k];
         const int health = kStrikeHealth[k];
-        onFrame(218 + k, [this, dx, health] { shake(dx, health); });
+        onFrame(218 + k, inNestOnly([this, dx, health] { shake(dx, health); }));
     }
     for (int k = 4; k < 12; ++k) {
         const double dx = kReticleShake[k];
-        onFrame(218 + k, [this, dx] { shake(dx, 0); });
+        onFrame(218 + k, inNestOnly([this, dx] { shake(dx, 0); }));
     }
-    onFrame(236, [this] { gotoAndStop("hold0"); });
-    onFrame("done2", &T::burst);
-    onFrame(254, [this] { gotoAndStop("hold0"); });
+    onFrame(236, inNestOnly([this] { gotoAndStop("hold0"); }));
+    onFrame("done2", step(&T::burst));
+    onFrame(254, inNestOnly([this] { gotoAndStop("hold0"); }));
+}
+
+bool Tween2_174::inNest() const {
+    const engine::Clip* b = parent();
+    return b && dynamic_cast<const shell::WorldObject*>(b->parent()) && shell::gameOrNone(*this);
+}
+
+std::function<void()> Tween2_174::inNestOnly(std::function<void()> step) {
+    return [this, step = std::move(step)] {
+        if (inNest()) step();
+    };
 }
 
 engine::Clip& Tween2_174::body() const { return *parent(); }

@@ -11,6 +11,8 @@
 #include "shell/SoundBank.h"
 #include "shell/WorldObject.h"
 
+#include <functional>
+
 namespace characters {
 
 using engine::Field;
@@ -76,6 +78,10 @@ private:
 
     engine::Clip& body() const;
     shell::WorldObject& nest() const;
+    // Alone (the screenshot tool draws the class by itself) the flight has no
+    // nest and no game: its frames then only show their art.
+    bool inNest() const;
+    std::function<void()> inNestOnly(std::function<void()> step);
 };
 
 // The ball's sound bank: hidden, only the `impact` cue.

@@ -14,10 +14,10 @@ using R = SaveRecord::Range;
 const std::vector<SaveRecord::Key>& SaveRecord::keys() {
     static const std::vector<Key> k = {
         {"clips", G::A, 6},
-        {"mouseSensitivity", G::B, 100},
-        {"tiltSensitivity", G::B, 70},
+        {"mouseSensitivity", G::B, 100, R::Sensitivity},
+        {"tiltSensitivity", G::B, 70, R::Sensitivity},
         {"tiltAngle", G::B, 0.7},
-        {"buttSize", G::B, 1},
+        {"buttSize", G::B, 1, R::ButtonScale},
         {"zoomLevel", G::A, 1},
         {"totalScore", G::A, 0},
         {"playMusic", G::A, 1, R::Flag},
@@ -77,6 +77,8 @@ double inRange(SaveRecord::Range range, double v, double firstRun) {
         case R::Difficulty: return whole >= 0 && whole <= 2 ? whole : 0;
         case R::Elves: return whole < 0 ? 0 : (whole > 9 ? 9 : whole);
         case R::ControlStyle: return whole == 2 ? 2 : (whole == 1 ? 1 : firstRun);
+        case R::Sensitivity: return whole >= 1 && whole <= SaveRecord::kMaxSensitivity ? whole : firstRun;
+        case R::ButtonScale: return v > 0 && v <= SaveRecord::kMaxButtonScale ? v : firstRun;
     }
     return v;
 }

@@ -21,7 +21,13 @@ public:
 
     enum class Group { A, B };
     // How a loaded value is brought into range before it reaches its field.
-    enum class Range { Any, Flag, Difficulty, Elves, ControlStyle };
+    // Sensitivity and ButtonScale take their default when the value would make
+    // the game unplayable (under 1 locks the aim or shrinks the buttons away,
+    // a huge one flings the aim or covers the screen); any value between, also
+    // one between the settings' choices, is kept.
+    enum class Range { Any, Flag, Difficulty, Elves, ControlStyle, Sensitivity, ButtonScale };
+    static constexpr double kMaxSensitivity = 500;  // the largest choice is 150
+    static constexpr double kMaxButtonScale = 2.5;  // the largest choice is 1.8
     struct Key {
         const char* name;
         Group group;

@@ -166,6 +166,9 @@ void gameRoot::wireControls() {
     leaderbutt.addListener(EventType::TouchTap, "showleader", [this](const engine::TouchEvent&) { showleader(); });
     if (nogooglegame == 1) startSplashExit();
     at("uibutt").setX(farLeft);
+    // The health bar and the magazine and score panel keep to the left edge with
+    // the settings button on wide screens.
+    for (const char* hud : {"life", "ammoFrame", "shootingTime"}) at(hud).setX(farLeft);
     settingsShow = 0;
     addFrameHandler("moveWorld", [this] { moveWorld(); });
     if (controlStyle == 1) {

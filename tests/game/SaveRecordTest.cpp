@@ -67,6 +67,26 @@ TEST(SaveRecord, LoadedValuesAreBroughtIntoTheirRange) {
     EXPECT_EQ(int(r.messageHub), 12) << "missing: the default";
 }
 
+// Values that would lock the aim or hide the buttons load as their defaults;
+// one between the settings' choices stays.
+TEST(SaveRecord, UnplayableGainsAndButtonSizesLoadAsDefaults) {
+    struct Case {
+        double mouse, tilt, butt;
+        double wantMouse, wantTilt, wantButt;
+    };
+    for (const Case& c : {Case{0, -5, 0, 100, 70, 1}, Case{1e9, 70000, 40, 100, 70, 1},
+                          Case{-0.5, 0.5, -1, 100, 70, 1}, Case{75, 55, 1.2, 75, 55, 1.2}}) {
+        SCOPED_TRACE(testing::Message() << c.mouse << " " << c.tilt << " " << c.butt);
+        Game g;
+        g.storeRecord({{"zoomLevel", 1}, {"installedGame", 1}, {"mouseSensitivity", c.mouse},
+                       {"tiltSensitivity", c.tilt}, {"buttSize", c.butt}});
+        g.start();
+        EXPECT_DOUBLE_EQ(g.root().mouseSensitivity.value(), c.wantMouse);
+        EXPECT_DOUBLE_EQ(g.root().tiltSensitivity.value(), c.wantTilt);
+        EXPECT_DOUBLE_EQ(g.root().buttSize.value(), c.wantButt);
+    }
+}
+
 TEST(SaveRecord, SaveStateNeverRewritesInstalledGame) {
     Game g;
     g.storeRecord({{"zoomLevel", 1}, {"installedGame", 7}, {"clips", 3}});

@@ -35,6 +35,21 @@ TEST(ScreenFit, WorkedValues) {
     }
 }
 
+// On a wide screen the HUD keeps to the screen's edges: the settings button,
+// health bar and magazine and score panel on the left, the trophy on the right.
+TEST(ScreenFit, TheHudKeepsToTheEdgesOfAWideScreen) {
+    platform::ScreenInfo screen;
+    screen.resolutionX = screen.fullScreenWidth = 1920;
+    screen.resolutionY = screen.fullScreenHeight = 1080;
+    Game g(screen);
+    g.storeRecord({{"zoomLevel", 1}, {"installedGame", 1}, {"nogooglegame", 1}});
+    g.start();
+    g.runStartUp();
+    for (const char* left : {"uibutt", "life", "ammoFrame", "shootingTime"})
+        EXPECT_NEAR(g.at(left).x(), g.root().farLeft, 1e-9) << left;
+    EXPECT_NEAR(g.at("leaderbutt").x(), g.root().farRight, 1e-9);
+}
+
 TEST(StartUp, OverlaysRestHiddenOnTheirIdleFrames) {
     Game g;
     g.start();
