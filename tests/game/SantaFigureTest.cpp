@@ -407,6 +407,31 @@ TEST(SantaFigure, HeadLoopsAndDrawsItsGesturesAtEachDecision) {
     EXPECT_EQ(head.shakeme, 0);
 }
 
+// The head's hit box moves with its gestures as the face does, so a shot at
+// the face where a gesture has carried it is a head shot.
+TEST(SantaFigure, HeadHitBoxFollowsTheGestures) {
+    SantaGame g;
+    SantaNEWHeadmainnorandom_298& head = g.head();
+    engine::Clip& box = head.at("hitHead");
+    const engine::Rect resting = (head.gotoAndStop(2), box.bounds());
+    for (int frame : {218, 248, 307, 337}) {
+        SCOPED_TRACE(frame);
+        head.gotoAndStop(frame);
+        for (const char* layer : {"zom1", "zom2", "zom3", "zom4"}) {
+            const engine::Clip& face = head.at(layer);
+            EXPECT_DOUBLE_EQ(box.x(), face.x());
+            EXPECT_DOUBLE_EQ(box.y(), face.y());
+            EXPECT_DOUBLE_EQ(box.rotation(), face.rotation());
+            EXPECT_DOUBLE_EQ(box.scaleX(), face.scaleX());
+            EXPECT_DOUBLE_EQ(box.scaleY(), face.scaleY());
+        }
+        const engine::Rect moved = box.bounds();
+        EXPECT_FALSE(moved.x0 == resting.x0 && moved.y0 == resting.y0 && moved.x1 == resting.x1) << "it moved";
+        const engine::Point nose = head.at("zom4").localToStage({0, -50});
+        EXPECT_TRUE(inside(moved, nose));
+    }
+}
+
 TEST(SantaFigure, DamageStagesAdvanceTogetherAndStopAtTheLast) {
     SantaGame g;
     const engine::Rect chestUnhurt = g.walk().at("chest").bounds();
