@@ -41,7 +41,7 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
     onFrame(4, &W::start);
     onFrame("walk", &W::walk);
 
-    // A walk cycle: twenty forward steps, six stopper scans, two footfalls.
+    // A walk cycle: nineteen forward steps, six stopper scans, two footfalls.
     onFrame("walkloop", &W::walkloop);
     for (int f = 10; f <= 27; ++f) {
         if ((f - 10) % 3 == 0) onFrame(f, &W::checkAndStep);
@@ -499,7 +499,7 @@ void SantaNEWfacingdown_288::silenceTheme() {
 
 void SantaNEWfacingdown_288::waitForToken() {
     const engine::Clip* level = scene();
-    if (!level || level->get("goSanta") != 1) return gotoAndPlay("deadloop");
+    if (!level || level->get("goSanta").toInt() != 1) return gotoAndPlay("deadloop");
     if (engine::Clip* head = child("head")) head->play();
     setShootable(1);
     gotoAndPlay("getup");
