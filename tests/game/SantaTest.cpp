@@ -820,11 +820,12 @@ TEST(Santa, DefeatFreezesTheLevelAndIsStoredAtOnce) {
     g.step();
     EXPECT_EQ(g.screen().currentFrame(), 3);
 
-    // Paused and resumed, he comes back to his pose and stays there.
+    // Paused and resumed, he stays in his last pose: the pause resumes only
+    // what was playing.
     g.root().pauseOn();
     g.root().pauseOff();
     g.step(3);
-    EXPECT_GE(g.walk().currentFrame(), 752);
+    EXPECT_EQ(g.walk().currentFrame(), 751);
     EXPECT_FALSE(g.walk().isPlaying());
     EXPECT_FALSE(g.head().isPlaying());
     EXPECT_EQ(g.root().santaBeat, 1);
