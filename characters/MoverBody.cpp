@@ -11,6 +11,20 @@ void MoverBody::start() {
     setUp();
 }
 
+void MoverBody::handOver(engine::Clip& taker, const std::function<void(engine::Clip* before)>& putAway) {
+    engine::Clip* shown = currentPlaying.get();
+    if (shown == &taker) return;
+    if (shown) {
+        if (engine::Clip* oldHead = shown->child("head")) {
+            oldHead->stop();
+            if (engine::Clip* head = taker.child("head")) head->gotoAndPlay(oldHead->currentFrame());
+        }
+    }
+    putAway(shown);
+    currentPlaying = taker.handle();
+    taker.setVisible(true);
+}
+
 void takePlacedDepth(engine::Clip& nest) {
     engine::Clip& body = nest.at("taco");
     body.setY(body.y() + nest.y());

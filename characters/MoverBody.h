@@ -6,6 +6,8 @@
 
 #include "engine/Clip.h"
 
+#include <functional>
+
 namespace characters {
 
 class MoverBody : public engine::Clip {
@@ -16,6 +18,12 @@ public:
 
     // The body clip shown now, with its `head`; pause stops and resumes it.
     engine::Field<engine::ClipHandle> currentPlaying{this, "currentPlaying"};
+
+    // The hand-over of the body to `taker`, one of this body's clips: the head
+    // of the clip shown so far stops and taker's head carries on from its frame,
+    // `putAway` deals with that clip (none when nothing was shown), and taker is
+    // shown from now on. Nothing happens when taker is shown already.
+    void handOver(engine::Clip& taker, const std::function<void(engine::Clip* before)>& putAway);
 
 protected:
     // The per-frame update: depth shade, loudness and pan. Nothing yet.

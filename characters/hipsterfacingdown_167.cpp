@@ -269,19 +269,10 @@ void hipsterfacingdown_167::offscreenCheck() {
 // The clip that showed the body hands its head's pose over and hides on its
 // parking frame; the walk shows the body from now on.
 void hipsterfacingdown_167::syncBody() {
-    auto* mover = dynamic_cast<MoverBody*>(parent());
-    if (!mover) return;
-    engine::Clip* shown = mover->currentPlaying.get();
-    if (shown == this) return;
-    if (shown) {
-        if (engine::Clip* oldHead = shown->child("head")) {
-            oldHead->stop();
-            at("head").gotoAndPlay(oldHead->currentFrame());
-        }
-        shown->gotoAndStop(kParkFrame);
-    }
-    mover->currentPlaying = handle();
-    setVisible(true);
+    if (auto* mover = dynamic_cast<MoverBody*>(parent()))
+        mover->handOver(*this, [](engine::Clip* before) {
+            if (before) before->gotoAndStop(kParkFrame);
+        });
 }
 
 // --- operations from outside ----------------------------------------------------

@@ -74,20 +74,12 @@ void DeathClip::respawn() {
     if (auto* n = dynamic_cast<ghoulnestcopy_144*>(nest())) n->resetGhoul();
 }
 
+// The walk (or the clip shown before) hands its head's pose over and is parked.
 void DeathClip::syncBody() {
-    auto* mover = dynamic_cast<MoverBody*>(body());
-    if (!mover) return;
-    engine::Clip* shown = mover->currentPlaying.get();
-    if (shown == this) return;
-    if (shown) {
-        if (engine::Clip* oldHead = shown->child("head")) {
-            oldHead->stop();
-            if (engine::Clip* head = child("head")) head->gotoAndPlay(oldHead->currentFrame());
-        }
-        shown->gotoAndStop(kParkFrame);
-    }
-    mover->currentPlaying = handle();
-    setVisible(true);
+    if (auto* mover = dynamic_cast<MoverBody*>(body()))
+        mover->handOver(*this, [](engine::Clip* before) {
+            if (before) before->gotoAndStop(kParkFrame);
+        });
 }
 
 // The parked part: hidden throughout. A parked clip told to play (a resume)

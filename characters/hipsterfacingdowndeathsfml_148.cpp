@@ -80,21 +80,12 @@ void hipsterfacingdowndeathsfml_148::stopHead() {
 void hipsterfacingdowndeathsfml_148::syncBody() {
     auto* mover = dynamic_cast<MoverBody*>(parent());
     if (!mover) return;
-    engine::Clip* shown = mover->currentPlaying.get();
-    if (shown == this) return;
-    if (shown) {
-        if (engine::Clip* oldHead = shown->child("head")) {
-            oldHead->stop();
-            if (engine::Clip* head = child("head")) head->gotoAndPlay(oldHead->currentFrame());
-        }
-        shown->stop();
-        shown->setVisible(false);
-        meat = shown->handle();
-    } else {
-        meat = engine::ClipHandle{};
-    }
-    mover->currentPlaying = handle();
-    setVisible(true);
+    mover->handOver(*this, [this](engine::Clip* before) {
+        meat = before ? before->handle() : engine::ClipHandle{};
+        if (!before) return;
+        before->stop();
+        before->setVisible(false);
+    });
 }
 
 // Each living zombie whose back the blast touches dies, in list order, with
