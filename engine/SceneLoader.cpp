@@ -1060,8 +1060,14 @@ std::string quoteValue(std::string_view value) {
     // Do not end inside a UTF-8 sequence.
     if (shown < value.size())
         while (shown > 0 && (static_cast<unsigned char>(value[shown]) & 0xC0) == 0x80) --shown;
-    std::string out = "'";
-    for (const char ch : value.substr(0, shown)) {
+    std::string out = "'" + escapeControlBytes(value.substr(0, shown));
+    if (shown < value.size()) out += "...";
+    return out + "'";
+}
+
+std::string escapeControlBytes(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7f) {
             static const char kHex[] = "0123456789abcdef";
@@ -1072,8 +1078,7 @@ std::string quoteValue(std::string_view value) {
             out += ch;
         }
     }
-    if (shown < value.size()) out += "...";
-    return out + "'";
+    return out;
 }
 
 }  // namespace engine

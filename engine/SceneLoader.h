@@ -38,5 +38,8 @@ std::string readRegularFile(const std::string& path, std::size_t maxBytes, std::
 // A value as error messages quote it: in single quotes, control bytes written
 // as \xNN, and cut after its first 80 bytes ("...") when it is longer.
 std::string quoteValue(std::string_view value);
+// Text with its control bytes written as \\xNN, so that printing it cannot move
+// the cursor or recolour a terminal.
+std::string escapeControlBytes(std::string_view text);
 
 }  // namespace engine

@@ -36,21 +36,7 @@ constexpr engine::Color kClipBackground{0, 0, 0, 0};
 
 // A message as it reaches the terminal: control bytes (from paths, say) as \xNN,
 // so that none of them moves the cursor or recolours the screen.
-std::string printable(std::string_view message) {
-    std::string out;
-    for (const char ch : message) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
+std::string printable(std::string_view message) { return engine::escapeControlBytes(message); }
 
 void writePng(const render::Image& image, const std::string& path) {
     std::string error;
