@@ -15,12 +15,9 @@
 // stands, never felling him (each wrath attack brings him a walk cycle nearer);
 // 2 head-shoots him on patrol until he stands a unit inside the band's far
 // edge, felling him when it comes to that (each get-up adds to his reach).
-// Until the zombies' death clips exist, a head shot at a zombie is replaced by
-// what its death would do: one step of the kill ladder and a respawn.
 
 #include "characters/SantaNEWfacingdown_288.h"
 #include "characters/SantaNEWnest_285.h"
-#include "characters/ghoulnestcopy_144.h"
 #include "characters/hipsterfacingdown_167.h"
 #include "engine/SceneLoader.h"
 #include "platform/RecordStore.h"
@@ -114,22 +111,9 @@ struct Run {
             }
         }
         if (!best) return false;
-        if (deathClips) {
-            shoot(*best, centre(bestWalk->at("head").at("hitHead").bounds()), true);
-            return true;
-        }
-        // Without the death clips a head shot only makes the zombie reel: the
-        // stand-in counts the kill on the ladder and respawns it, as a death
-        // clip's first step and its end would.
-        auto* zombie = dynamic_cast<characters::ghoulnestcopy_144*>(best);
-        host.runtime().setTimeout(0, [this, zombie] {
-            root->dead = root->dead + 1;
-            scene().at("danger").nextFrame();
-            zombie->resetGhoul();
-        });
+        shoot(*best, centre(bestWalk->at("head").at("hitHead").bounds()), true);
         return true;
     }
-    bool deathClips = false;
 };
 
 void BM_SantaDefeat(benchmark::State& state) {
@@ -144,8 +128,6 @@ void BM_SantaDefeat(benchmark::State& state) {
         run.enterLevel(difficulty, seed);
         engine::Clip& flight = run.scene().at("ball01").at("taco").at("walk");
         engine::Clip& life = run.root->at("life");
-        const engine::Clip* deathClip = run.scene().at("ghoul01").at("taco").child("walkdeath");
-        run.deathClips = deathClip && deathClip->hasLabel("dead");
 
         engine::Clip& splash = run.walk().at("snowhit");
         int lastSplash = 1;
@@ -208,7 +190,6 @@ void BM_SantaDefeat(benchmark::State& state) {
             wasFlying = flying;
         }
         state.counters["kills"] = run.root->dead.value();
-        state.counters["deathClips"] = run.deathClips ? 1 : 0;
         state.counters["ladder"] = run.scene().at("danger").currentFrame();
         state.counters["throws"] = throws;
         state.counters["passing"] = passing;
