@@ -1060,9 +1060,11 @@ std::string quoteValue(std::string_view value) {
     // Do not end inside a UTF-8 sequence.
     if (shown < value.size())
         while (shown > 0 && (static_cast<unsigned char>(value[shown]) & 0xC0) == 0x80) --shown;
-    std::string out = "'" + escapeControlBytes(value.substr(0, shown));
+    std::string out(1, '\'');
+    out += escapeControlBytes(value.substr(0, shown));
     if (shown < value.size()) out += "...";
-    return out + "'";
+    out += '\'';
+    return out;
 }
 
 std::string escapeControlBytes(std::string_view text) {

@@ -168,7 +168,7 @@ TEST_F(Snowshot, BadCommandLinesExitWithTwo) {
         // Values are quoted short, control bytes escaped: no terminal codes reach the screen.
         {{"--ticks", "3", "--out", out, "--\x1b[2J" + std::string(300, 'x'), "1"},
          "unknown option '--\\x1b[2J" + std::string(74, 'x') + "...'\n"},
-        {{"--ticks", "3", "--out", out, "--size", std::string(200, '9') + "\n"}, "'" + std::string(80, '9') + "...'"},
+        {{"--ticks", "3", "--out", out, "--size", std::string(200, '9') + "\n"}, std::string("'").append(80, '9').append("...'")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.message;
