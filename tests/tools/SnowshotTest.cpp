@@ -158,6 +158,8 @@ TEST_F(Snowshot, BadCommandLinesExitWithTwo) {
         {{"--ticks", "3", "--out", out, "--size", "640x480px"}, "height"},
         {{"--ticks", "3", "--out", out, "--frame", "2"}, "--clip"},
         {{"--clip", "sight", "--out", out, "--input", "in.txt"}, "--ticks"},
+        {{"--ticks", "3", "--out", out, "--scene", path("no-such-scene.json")}, "--scene: no such file"},
+        {{"--clip", "lanternSwing", "--frame", "999", "--out", out, "--scene", kDemoScene}, "--frame: 'lanternSwing' has"},
         {{"--ticks", "3", "--out", out, "--fast", "1"}, "unknown option '--fast'"},
         {{"--ticks", "3", "--out", out, "--ticks", "4"}, "twice"},
         {{"--ticks", "3", "--out"}, "missing"},
@@ -194,13 +196,17 @@ TEST_F(Snowshot, UnloadableSceneOrUnwritableOutputExitsWithOne) {
     EXPECT_NE(errors.find("bad.json"), std::string::npos) << errors;
 
     EXPECT_EQ(run({"--ticks", "1", "--out", path("no/such/dir/shot.png"), "--data-dir", path("records")}), 1);
-    EXPECT_NE(errors.find("shot.png"), std::string::npos) << errors;
+    const std::string named = path("no/such/dir/shot.png");
+    ASSERT_NE(errors.find(named), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(named, errors.find(named) + 1), std::string::npos) << "the path once: " << errors;
 
-    // Control bytes in a path reach the terminal escaped.
+    // Control bytes in a path reach the terminal escaped; a scene that is not
+    // there is a usage error.
     args = gameArgs("1", "shot");
     args.insert(args.end(), {"--scene", path("\x1b[2J.json")});
-    EXPECT_EQ(run(args), 1);
-    EXPECT_EQ(errors, "snowshot: " + path("\\x1b[2J.json") + ": cannot read file\n");
+    EXPECT_EQ(run(args), 2);
+    EXPECT_EQ(errors.rfind("snowshot: --scene: no such file '", 0), 0u) << errors;
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
 }
 
 // The shipped script plays the way into the first level as a player would:

@@ -40,7 +40,7 @@ std::string printable(std::string_view message) { return engine::escapeControlBy
 
 void writePng(const render::Image& image, const std::string& path) {
     std::string error;
-    if (!image.writePng(path, &error)) throw RunError(path + ": " + error);
+    if (!image.writePng(path, &error)) throw RunError(error);  // the error names the path
 }
 
 void writeDump(const engine::Runtime& runtime, const std::string& path) {
@@ -112,6 +112,9 @@ int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
     auto& host = *s.host;
     host.start(o.clipClass);
     engine::Clip& clip = host.runtime().root();
+    if (o.frame > clip.totalFrames())
+        throw UsageError("--frame: " + engine::quoteValue(o.clipClass) + " has " + std::to_string(clip.totalFrames()) +
+                         (clip.totalFrames() == 1 ? " frame" : " frames"));
     clip.gotoAndStop(o.frame);
 
     render::Image image(o.width, o.height);
@@ -131,6 +134,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 0;
         }
         const std::string scenePath = o.scene.empty() ? std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json" : o.scene;
+        if (!o.scene.empty() && !std::filesystem::exists(o.scene))
+            throw UsageError("--scene: no such file " + engine::quoteValue(o.scene));
         auto loaded = engine::loadSceneFile(scenePath);
         if (!loaded) throw RunError(loaded.error);
         return o.mode == Options::Mode::Game ? runGame(o, loaded.scene, err) : runClip(o, loaded.scene, err);
