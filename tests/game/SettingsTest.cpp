@@ -24,6 +24,11 @@ struct SettingsGame : Game {
     T& part(const char* name) {
         return dynamic_cast<T&>(at(std::string("settingsnest.") + name));
     }
+    // An option clip, on the setting page.
+    template <class T>
+    T& option(const char* name) {
+        return part<T>((std::string("setting.") + name).c_str());
+    }
     void launch(platform::RecordStore::Record record = {}) {
         record.insert({{"zoomLevel", 1}, {"installedGame", 1}, {"nogooglegame", 1}});
         storeRecord(record);
@@ -35,6 +40,13 @@ struct SettingsGame : Game {
         root().settingsShow = 1;
         step(30);
         ASSERT_EQ(panel().currentFrame(), screens::settingsnest_331::kOpenFrame);
+    }
+    // The panel open on its setting page, which holds the options.
+    void openOptions() {
+        open();
+        panel().settingMenu = 1;
+        step(12);
+        ASSERT_EQ(at("settingsnest.setting").currentFrame(), at("settingsnest.setting").totalFrames());
     }
     void close() {
         root().settingsShow = 0;
@@ -159,8 +171,8 @@ TEST(SettingsOptions, EachSelectorShowsTheStoredValueWritesItsChoiceAndItIsSaved
                 SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(stored) + " to " + std::to_string(k));
                 SettingsGame g;
                 g.launch({{c.key, c.values[stored]}});
-                g.open();
-                auto& sel = g.part<screens::ThreeWaySelector>(c.name);
+                g.openOptions();
+                auto& sel = g.option<screens::ThreeWaySelector>(c.name);
                 EXPECT_EQ(sel.currentFrame(), stored + 2);
                 const int cueBefore = g.cues("menu01");
                 sel.choose(k);
@@ -178,8 +190,8 @@ TEST(SettingsOptions, EachSelectorShowsTheStoredValueWritesItsChoiceAndItIsSaved
 TEST(SettingsOptions, AStoredValueOffTheChoicesShowsTheThirdAndTheThirdThenWritesNothing) {
     SettingsGame g;
     g.launch({{"buttSize", 1.2}});
-    g.open();
-    auto& sel = g.part<screens::ThreeWaySelector>("size");
+    g.openOptions();
+    auto& sel = g.option<screens::ThreeWaySelector>("size");
     EXPECT_EQ(sel.currentFrame(), 4);
     sel.choose(3);
     EXPECT_DOUBLE_EQ(double(g.root().buttSize), 1.2);
@@ -197,8 +209,8 @@ TEST(SettingsOptions, ControlStyleCallsTheSetterOnlyOnAChange) {
         SCOPED_TRACE(std::to_string(c.stored) + " -> " + std::to_string(c.chosen));
         SettingsGame g;
         g.launch({{"controlStyle", c.stored}});
-        g.open();
-        auto& sel = g.part<screens::uinesttouchtilttoggle_359>("style");
+        g.openOptions();
+        auto& sel = g.option<screens::uinesttouchtilttoggle_359>("style");
         EXPECT_EQ(sel.currentFrame(), c.stored == 1 ? 2 : 3);
         sel.gotoAndStop(c.stored == 1 ? 3 : 2);  // a frame out of step is still set right
         sel.choose(c.chosen);
@@ -241,8 +253,8 @@ TEST(SettingsOptions, EachSwitchTogglesAndSavesUnlessLocked) {
         SettingsGame g;
         g.launch(c.record);
         const int before = c.field(g.root());
-        g.open();
-        auto& nest = g.part<screens::OnOffNest>(c.nest);
+        g.openOptions();
+        auto& nest = g.option<screens::OnOffNest>(c.nest);
         engine::Clip& marker = nest.at(c.marker);
         EXPECT_EQ(nest.at(c.button).visible(), !c.locked);
         if (c.lock) {
@@ -268,8 +280,8 @@ TEST(SettingsOptions, EachSwitchTogglesAndSavesUnlessLocked) {
 TEST(SettingsOptions, MusicSwitchSetsTheMusicBanksVolumeAtOnce) {
     SettingsGame g;
     g.launch();
-    g.open();
-    auto& nest = g.part<screens::OnOffNest>("points");
+    g.openOptions();
+    auto& nest = g.option<screens::OnOffNest>("points");
     nest.toggle("butt02");
     EXPECT_DOUBLE_EQ(g.at("soundbank").soundVolume(), 0);
     nest.toggle("butt02");
@@ -290,9 +302,9 @@ TEST(SettingsOptions, TagTeamMovesThePartnerOnlyFromAndToTheAwayState) {
         SettingsGame g;
         g.launch({{"tagTeam", c.tagTeam}});
         if (c.place != 1) g.enterLevel(c.place);
-        g.open();
+        g.openOptions();
         g.root().sexyNinja = c.sexyNinja;
-        g.part<screens::OnOffNest>("tagteam").toggle("butt01");
+        g.option<screens::OnOffNest>("tagteam").toggle("butt01");
         EXPECT_EQ(int(g.root().sexyNinja), c.after);
     }
 }
