@@ -2,10 +2,8 @@
 // slides out and resumes when it is 0; its options write gameRoot and are saved
 // by the pause and the resume; resume, exit and the credits button.
 
-#include "GameHarness.h"
+#include "SettingsFixture.h"
 #include "screens/creditnest_420.h"
-#include "screens/settingsnest_331.h"
-#include "screens/trannynest_418.h"
 #include "shell/gameRoot.h"
 
 #include <gtest/gtest.h>
@@ -13,72 +11,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-using game_testing::Game;
-
-struct SettingsGame : Game {
-    screens::settingsnest_331& panel() { return dynamic_cast<screens::settingsnest_331&>(at("settingsnest")); }
-    template <class T>
-    T& part(const char* name) {
-        return dynamic_cast<T&>(at(std::string("settingsnest.") + name));
-    }
-    // An option clip, on the setting page.
-    template <class T>
-    T& option(const char* name) {
-        return part<T>((std::string("setting.") + name).c_str());
-    }
-    void launch(platform::RecordStore::Record record = {}) {
-        record.insert({{"zoomLevel", 1}, {"installedGame", 1}, {"nogooglegame", 1}});
-        storeRecord(record);
-        start();
-        runStartUp();
-        step(100);
-    }
-    void open() {
-        root().settingsShow = 1;
-        step(30);
-        ASSERT_EQ(panel().currentFrame(), screens::settingsnest_331::kOpenFrame);
-    }
-    // The panel open on its setting page, which holds the options.
-    void openOptions() {
-        open();
-        panel().settingMenu = 1;
-        step(12);
-        ASSERT_EQ(at("settingsnest.setting").currentFrame(), at("settingsnest.setting").totalFrames());
-    }
-    void close() {
-        root().settingsShow = 0;
-        step(30);
-        ASSERT_EQ(panel().currentFrame(), screens::settingsnest_331::kClosedFrame);
-    }
-    int cues(const char* sound) {
-        const auto played = host.sound().played();
-        return int(std::count(played.begin(), played.end(), std::string(sound)));
-    }
-    engine::Clip& tranny() { return at("tranny"); }
-    void runTo(int frame, int limit = 400) {
-        for (int i = 0; i < limit && tranny().currentFrame() != frame; ++i) step();
-        ASSERT_EQ(tranny().currentFrame(), frame);
-    }
-    void tapContinue() {
-        const engine::Rect b = at("tranny.deadButt").bounds();
-        host.touchBegin(5, (b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-        host.touchEnd(5, (b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-        step();
-    }
-    void finishRun() {
-        runTo(screens::trannynest_418::kWaitFrame);
-        tapContinue();
-        runTo(screens::trannynest_418::kIdleFrame);
-    }
-    void enterLevel(int place) {
-        root().goLevel = place;
-        tranny().gotoAndPlay("goTime");
-        finishRun();
-    }
-};
+using settings_testing::SettingsGame;
 
 TEST(SettingsPanel, OpeningPausesAndSavesClosingResumes) {
     SettingsGame g;
@@ -146,6 +83,46 @@ TEST(SettingsPanel, FocusLossOpensItButNotBeforeTheControlsExist) {
     }
     EXPECT_EQ(int(g.root().settingsShow), 0);
     EXPECT_EQ(int(g.root().gamePaused), 0);
+}
+
+// Focus lost during the way into a level opens the panel: the new level then
+// starts paused, its movers frozen, until the panel closes, whether the panel
+// had already paused before the level was built or pauses just after.
+TEST(SettingsPanel, APanelOpenedOnTheWayIntoALevelKeepsItPausedUntilItCloses) {
+    for (int focusLostAt : {40, 64}) {
+        SCOPED_TRACE(focusLostAt);
+        SettingsGame g;
+        g.launch();
+        shell::gameRoot& r = g.root();
+        r.goLevel = 2;
+        g.tranny().gotoAndPlay("goTime");
+        g.runTo(screens::trannynest_418::kWaitFrame);
+        g.tapContinue();
+        g.runTo(focusLostAt);
+        g.host.focus(false);
+        g.runTo(80);
+        ASSERT_EQ(r.placeShown(), 2);
+        EXPECT_EQ(int(r.gamePaused), 1);
+        ASSERT_FALSE(r.mcMovers.empty());
+        struct Frozen {
+            engine::Clip* clip;
+            int frame;
+        };
+        std::vector<Frozen> frozen;
+        for (const engine::ClipHandle& m : r.mcMovers) {
+            engine::Clip* body = m.get()->at("taco").get("currentPlaying").clip().get();
+            if (!body) continue;
+            EXPECT_FALSE(body->isPlaying()) << body->path();
+            frozen.push_back({body, body->currentFrame()});
+        }
+        g.step(20);
+        for (const Frozen& f : frozen) EXPECT_EQ(f.clip->currentFrame(), f.frame) << f.clip->path();
+        g.close();
+        EXPECT_EQ(int(r.gamePaused), 0);
+        int walking = 0;
+        for (const Frozen& f : frozen) walking += f.clip->alive() && f.clip->currentFrame() != f.frame;
+        EXPECT_GT(walking, 0) << "the level plays on once the panel is closed";
+    }
 }
 
 // --- three-way selectors ------------------------------------------------------
@@ -346,6 +323,51 @@ TEST(SettingsButtons, ExitFromALevelGoesToTheMenuThroughTheTransition) {
     EXPECT_EQ(int(g.root().settingsShow), 0);
     EXPECT_EQ(g.panel().currentFrame(), 2);
     EXPECT_EQ(int(g.root().gamePaused), 0);
+}
+
+// While the transition or the death screen is under way, exit only resumes:
+// the death screen already leaves the level (a transition started as well
+// would tear it down and bank the run a second time), and a transition that
+// is bringing a level in would leave it unhooked.
+TEST(SettingsButtons, ExitWhileAScreenRunsOnlyResumes) {
+    {
+        SCOPED_TRACE("death screen");
+        SettingsGame g;
+        g.launch();
+        g.enterLevel(2);
+        shell::gameRoot& r = g.root();
+        r.levelScore = 1234;
+        g.open();
+        engine::Clip& death = g.at("deadTranny");
+        death.play();
+        for (int i = 0; i < 100 && death.currentFrame() != 35; ++i) g.step();
+        ASSERT_EQ(death.currentFrame(), 35) << "waits for a tap, the run banked";
+        const int menu02 = g.cues("menu02");
+        g.part<screens::uinestresume_408>("resume").exit();
+        EXPECT_EQ(int(r.settingsShow), 0);
+        EXPECT_EQ(g.cues("menu02"), menu02 + 1);
+        g.step(60);
+        EXPECT_EQ(g.tranny().currentFrame(), screens::trannynest_418::kIdleFrame);
+        EXPECT_DOUBLE_EQ(double(r.totalScore), 1234) << "banked once";
+    }
+    {
+        SCOPED_TRACE("transition into a level");
+        SettingsGame g;
+        g.launch();
+        shell::gameRoot& r = g.root();
+        r.goLevel = 2;
+        g.tranny().gotoAndPlay("goTime");
+        g.runTo(screens::trannynest_418::kWaitFrame);
+        g.tapContinue();
+        g.runTo(80);
+        g.open();
+        g.part<screens::uinestresume_408>("resume").exit();
+        EXPECT_EQ(int(r.settingsShow), 0);
+        EXPECT_EQ(int(r.goLevel), 2);
+        g.runTo(screens::trannynest_418::kIdleFrame);
+        EXPECT_EQ(r.placeShown(), 2);
+        EXPECT_TRUE(r.cam3.get()->hasFrameHandler("megaSort")) << "the new level still sorts and shoots";
+    }
 }
 
 TEST(SettingsButtons, CreditsStartAndRestartFromTheirFirstFrame) {
