@@ -1,8 +1,10 @@
 #include "characters/hipsterfacingdown_167.h"
 
+#include "characters/BodyParts.h"
 #include "characters/MoverBody.h"
 #include "characters/SoundPicker.h"
 #include "characters/hipstermainnest_145.h"
+#include "characters/snowball01_172.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
@@ -21,6 +23,26 @@ constexpr int kTextingFrom = 70;         // a draw of 70..100 in 100 texts befor
 constexpr int kMessengerIdle = 2;
 constexpr int kMessengerReserved = 3;
 
+// A strike: seven damage frames, each costing the player some steps of the
+// health bar (25 in all) and shoving the aim. The right hook knocks it right
+// and up, the left hook (the same mirrored) left and up, the smash down.
+constexpr int kDamageFrames = 7;
+constexpr int kStrikeHealth[kDamageFrames] = {5, 5, 5, 4, 3, 2, 1};
+struct Shove {
+    double x, y;
+};
+constexpr Shove kRightHook[kDamageFrames] = {{100, -40}, {80, -30}, {60, -20}, {40, -10}, {20, -5}, {10, -2}, {0, 0}};
+constexpr Shove kSmash[kDamageFrames] = {{0, 100}, {0, 80}, {0, 60}, {0, 40}, {0, 20}, {0, 10}, {0, 5}};
+
+constexpr double kThrowBound = 600;  // a throw is given up beyond this x either side
+
+// The crosshair's scope, or none (a clip drawn alone, a game not yet started).
+engine::Clip* scopeOf(const shell::gameRoot& g) {
+    engine::Clip* c = g.child("myDot");
+    for (const char* name : {"circle", "scope"}) c = c ? c->child(name) : nullptr;
+    return c;
+}
+
 }  // namespace
 
 hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::move(init)) {
@@ -30,30 +52,67 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     onFrame("restart", &W::restart);
     onFrame("walk", &W::walk);
 
-    // The walk loop: ten forward steps and six stopper tests a pass.
+    // The walk loop: ten forward steps and six stopper tests a pass, and the
+    // throw checks: the flag, the roll and the start.
     onFrame("walkloop", &W::walkloop);
     onFrames({10, 16, 22}, &W::walkCheck);
-    onFrames({11, 17, 21, 23, 27}, &W::moveForward);
-    onFrames({13, 19, 25}, &W::stepAndTest);
+    onFrames({11, 17, 21, 23}, &W::moveForward);
+    onFrames({13, 19}, &W::stepAndTest);
     onFrame(15, &W::stepWithFootfall);
     onFrame(24, &W::footfall);
+    alsoOnFrame(24, &W::flagThrow);
+    onFrame(25, &W::snowBallCheck01);
+    alsoOnFrame(25, &W::stepAndTest);
+    onFrame(27, &W::snowBallCheck02);
+    alsoOnFrame(27, &W::moveForward);
     onFrame(28, &W::endOfPass);
 
+    // Side-steps: a lateral step on every frame, after the throw roll or start
+    // where the frame has one; the throw flag after the step.
     onFrame("sideRight", &W::sideRight);
-    for (int f = 30; f <= 47; ++f) onFrame(f, f == 34 ? &W::sideRightFootfall : &W::moveRight);
+    onFrame(45, &W::snowBallCheck01);
+    onFrame(47, &W::snowBallCheck02);
+    for (int f = 30; f <= 47; ++f) {
+        if (f == 34) onFrame(f, &W::sideRightFootfall);
+        else if (hasStep(f)) alsoOnFrame(f, &W::moveRight);
+        else onFrame(f, &W::moveRight);
+    }
+    alsoOnFrame(44, &W::flagThrow);
     onFrame(48, &W::sideRightEnd);
     onFrame(49, &W::sideRightAgain);
     onFrame(63, &W::backToWalk);
 
     onFrame("sideLeft", &W::sideLeft);
-    for (int f = 65; f <= 79; ++f) onFrame(f, f == 72 ? &W::sideLeftFootfall : &W::moveLeft);
+    onFrame(77, &W::snowBallCheck01);
+    onFrame(79, &W::snowBallCheck02);
+    for (int f = 65; f <= 79; ++f) {
+        if (f == 72) onFrame(f, &W::sideLeftFootfall);
+        else if (hasStep(f)) alsoOnFrame(f, &W::moveLeft);
+        else onFrame(f, &W::moveLeft);
+    }
+    alsoOnFrame(76, &W::flagThrow);
     onFrame(80, &W::sideLeftEnd);
     onFrame(81, &W::sideLeftAgain);
     onFrame(87, &W::backToWalk);
 
     onFrame("idle", &W::standAtPlayer);
     onFrame(89, &W::offscreenCheck);
-    // Strikes play through and stand again.
+    onFrame(115, &W::whatAttack);
+
+    // The three strikes: a cry, the smack, seven damage frames that cost the
+    // player 25 steps of health and shove the aim, then standing again.
+    onFrames({116, 146, 175}, &W::attackCry);
+    onFrames({123, 153, 182}, &W::smack);
+    onFrames({127, 157, 186}, &W::strikeLands);
+    for (int k = 0; k < kDamageFrames; ++k) {
+        const int health = kStrikeHealth[k];
+        const Shove right = kRightHook[k], left{-kRightHook[k].x, kRightHook[k].y}, down = kSmash[k];
+        alsoOnFrame(127 + k, [this, health, right] { strikeDamage(health, right.x, right.y); });
+        alsoOnFrame(157 + k, [this, health, left] { strikeDamage(health, left.x, left.y); });
+        alsoOnFrame(186 + k, [this, health, down] { strikeDamage(health, down.x, down.y); });
+    }
+    alsoOnFrames({133, 163}, &W::releaseAim);
+    onFrame(193, &W::releaseAim);
     onFrames({145, 174, 203}, &W::backToStanding);
     // Hit reactions play through and walk on.
     onFrame(204, &W::chestshot);
@@ -85,6 +144,11 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     onFrame(357, &W::climbDone);
 
     onFrame("throwing", &W::throwing);
+    onFrame(368, &W::windUp);
+    onFrame(387, &W::riseFromWindUp);
+    onFrame(390, &W::offscreenThrowCheck);
+    onFrame(396, &W::attackCry);
+    onFrame(397, &W::release);
     onFrame(419, &W::reactionEnd);
     onFrames({420, 444}, &W::snowhit);
     onFrames({422, 453}, &W::snowhitTest);
@@ -104,6 +168,7 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     for (int f = 552; f <= 567; ++f) onFrame(f, f == 564 ? &W::tossLeftHurt : &W::tossLeft);
     onFrame(572, &W::backToWalk);
 
+    onFrames({581, 617}, &W::shakeNo);
     onFrame(608, &W::giveUpThrowLeft);
     onFrame(645, &W::giveUpThrowRight);
     onFrame("texting", &W::textingStart);
@@ -277,11 +342,7 @@ void hipsterfacingdown_167::die() {
 // Santa's wrath: the ordinary death clip's wrath label.
 void hipsterfacingdown_167::wrathPick() {
     giveBackThrow();
-    deathStarted = false;
-    if (engine::Clip* clip = body().child("walkdeath"); clip && clip->hasLabel("wrath")) {
-        clip->gotoAndPlay("wrath");
-        deathStarted = true;
-    }
+    if (engine::Clip* clip = body().child("walkdeath"); clip && clip->hasLabel("wrath")) clip->gotoAndPlay("wrath");
     setShootable(0);
     shell::game(*this).dragOverride = 0;
 }
@@ -289,18 +350,23 @@ void hipsterfacingdown_167::wrathPick() {
 void hipsterfacingdown_167::giveBackThrow() {
     if (shootingNow != 1) return;
     shootingNow = 0;
-    if (engine::Clip* scene = shell::game(*this).cam3.get()) scene->set("throwing", 0);
+    const shell::gameRoot* g = shell::gameOrNone(*this);
+    if (engine::Clip* scene = g ? g->cam3.get() : nullptr) scene->set("throwing", 0);
 }
 
-// Variant 1 is "dead", the others "dead02" .. "dead08". A clip without the
-// label (the deaths still to come) is left alone.
+// Variant 1 is "dead", the others "dead02" .. "dead08". The clip's first step
+// takes the body over and parks (or stops and hides) the walk. A body drawn
+// without its death clips has nothing to start.
 void hipsterfacingdown_167::startDeathClip(const char* clipName, int variant) {
-    deathStarted = false;
     engine::Clip* clip = body().child(clipName);
     const std::string label = variant == 1 ? "dead" : "dead0" + std::to_string(variant);
-    if (!clip || !clip->hasLabel(label)) return;
-    clip->gotoAndPlay(label);
-    deathStarted = true;
+    if (clip && clip->hasLabel(label)) clip->gotoAndPlay(label);
+}
+
+// A death that has begun (a death clip's first step or texting set dead) is
+// not chosen a second time by a reaction that plays on.
+void hipsterfacingdown_167::deathPickOnce() {
+    if (dead != 1) deathPick();
 }
 
 // --- start of the clip and of a life ----------------------------------------------
@@ -323,9 +389,11 @@ void hipsterfacingdown_167::defaults() {
 
 void hipsterfacingdown_167::park() { setVisible(false); }
 
-// A life starts at a random phase of the walk loop or of a side-step.
+// A life starts at a random phase of the walk loop or of a side-step, showing
+// the look the nest has just drawn, with a clean head.
 void hipsterfacingdown_167::restart() {
     syncBody();
+    showLooksAnew(*this);
     go = 0;
     idle = 0;
     leftRight = 0;
@@ -368,6 +436,38 @@ void hipsterfacingdown_167::stepWithFootfall() {
 }
 
 void hipsterfacingdown_167::footfall() { footsteps(); }
+
+// --- throwing the level's snowball ---------------------------------------------------
+
+void hipsterfacingdown_167::flagThrow() { snowballBlocked = 1; }
+
+// While nobody throws, a roll above the level's throwing probability clears
+// the flag unless a throw blocker nearer than the zombie covers its head. No
+// blockers at all leaves it set.
+void hipsterfacingdown_167::snowBallCheck01() {
+    const shell::gameRoot* g = shell::gameOrNone(*this);
+    const engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    if (!scene || scene->number("throwing") != 0) return;
+    myNum = runtime().random().ceilTimes(100);
+    if (myNum <= scene->number("throwingProbability")) return;
+    if (const engine::Clip* head = child("head"))
+        snowballBlocked = scenes::throwBlocked(g->mcCockBlockers, nestNumber("yScaler"), *head) ? 1 : 0;
+}
+
+// Inside the level's throwing band, with the roll passed and the token free,
+// this zombie takes the token and throws. The frame's other steps still run.
+void hipsterfacingdown_167::snowBallCheck02() {
+    const shell::gameRoot* g = shell::gameOrNone(*this);
+    engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    const engine::Clip* n = nest();
+    if (!scene || !n || scene->number("throwing") != 0 || snowballBlocked != 0) return;
+    const double depth = nestNumber("yScaler");
+    if (!(scene->number("throwFar") < depth && depth < scene->number("throwNear"))) return;
+    scene->set("thrower", n->handle());
+    scene->set("throwing", 1);
+    shootingNow = 1;
+    gotoAndPlay("throwing");
+}
 
 void hipsterfacingdown_167::endOfPass() {
     if (scale() > kAtPlayer) gotoAndPlay("idle");
@@ -429,6 +529,50 @@ void hipsterfacingdown_167::standAtPlayer() {
 
 void hipsterfacingdown_167::backToStanding() { gotoAndPlay("idle"); }
 
+// The strike choice: 35 in 100 the smash, 30 the left hook, otherwise the
+// walk plays on into the right hook.
+void hipsterfacingdown_167::whatAttack() {
+    dice = draw() * 100;
+    if (dice > 65) gotoAndPlay("strike03");
+    else if (dice > 35) gotoAndPlay("strike02");
+}
+
+// Strikes and throws cry out whatever the depth.
+void hipsterfacingdown_167::attackCry() { SoundPicker::in(at("soundbank"), "attack").randomSound(); }
+
+void hipsterfacingdown_167::smack() { at("soundbank").at("smacks").nextFrame(); }
+
+// The blow reaches the sight: its glass cracks and, while the player lives,
+// the view zooms out.
+void hipsterfacingdown_167::strikeLands() {
+    at("soundbank").at("glass").nextFrame();
+    shell::gameRoot* g = shell::gameOrNone(*this);
+    if (!g) return;
+    if (g->playerDead != 1) g->zoomMeOut();
+    engine::Clip* scope = scopeOf(*g);
+    if (engine::Clip* crack = scope ? scope->child("crack") : nullptr; crack && crack->hasLabel("cracked"))
+        crack->gotoAndPlay("cracked");
+}
+
+// The health bar goes one frame on per step; a shove moves the drag proxy,
+// and the drag loop follows it without a finger while dragOverride is 1.
+void hipsterfacingdown_167::strikeDamage(int healthSteps, double shoveX, double shoveY) {
+    shell::gameRoot* g = shell::gameOrNone(*this);
+    if (!g) return;
+    if (engine::Clip* life = g->child("life"))
+        for (int k = 0; k < healthSteps; ++k) life->nextFrame();
+    if (shoveX == 0 && shoveY == 0) return;
+    if (engine::Clip* draggo = g->child("draggo")) {
+        draggo->setX(draggo->x() + shoveX);
+        draggo->setY(draggo->y() + shoveY);
+    }
+    g->dragOverride = 1;
+}
+
+void hipsterfacingdown_167::releaseAim() {
+    if (shell::gameRoot* g = shell::gameOrNone(*this)) g->dragOverride = 0;
+}
+
 void hipsterfacingdown_167::offscreenRight() {
     go = 1;
     idle = 1;
@@ -454,12 +598,6 @@ void hipsterfacingdown_167::jolt(const char* motion) {
 
 void hipsterfacingdown_167::cry(const char* picker) {
     if (scale() > 1) SoundPicker::in(at("soundbank"), picker).randomSound();
-}
-
-// Until the death clips exist, a zombie whose death found no clip walks on.
-void hipsterfacingdown_167::dieOrWalkOn() {
-    deathPick();
-    if (!deathStarted && dead != 1) gotoAndPlay("walkloop");
 }
 
 // Chest hit: pushed back, stumbling; forward instead when something is behind.
@@ -507,7 +645,7 @@ void hipsterfacingdown_167::chestshotHalfway() {
 }
 
 void hipsterfacingdown_167::chestshotEnd() {
-    if (hitPoints <= 0) return dieOrWalkOn();
+    if (hitPoints <= 0) return deathPickOnce();
     gotoAndPlay("walkloop");
 }
 
@@ -531,7 +669,7 @@ void hipsterfacingdown_167::headshotEarly() {
     if (hitPoints <= -1) deathPick();
 }
 
-void hipsterfacingdown_167::headshotEnd() { dieOrWalkOn(); }
+void hipsterfacingdown_167::headshotEnd() { deathPickOnce(); }
 
 void hipsterfacingdown_167::reactionEnd() { gotoAndPlay("walkloop"); }
 
@@ -540,6 +678,43 @@ void hipsterfacingdown_167::throwing() {
     idle = 1;
     setOwnStopper(1);
 }
+
+void hipsterfacingdown_167::windUp() { kneeling = 1; }
+void hipsterfacingdown_167::riseFromWindUp() { kneeling = 0; }
+
+// Too far out to either side the zombie gives the throw up, frees the token
+// and side-steps back in.
+void hipsterfacingdown_167::offscreenThrowCheck() {
+    const double x = body().x();
+    if (x <= kThrowBound && x >= -kThrowBound) return;
+    shootingNow = 0;
+    if (shell::gameRoot* g = shell::gameOrNone(*this))
+        if (engine::Clip* scene = g->cam3.get()) scene->set("throwing", 0);
+    gotoAndPlay(x > kThrowBound ? "offscreenthrowRight" : "offscreenthrowLeft");
+}
+
+// The ball leaves the hand at the thrower's depth and place; the token stays
+// taken until the ball ends. The scope warns of it while the player looks
+// through it. A scene without a ball only gets the token back.
+void hipsterfacingdown_167::release() {
+    shell::gameRoot* g = shell::gameOrNone(*this);
+    engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    engine::Clip* ball = scene ? scene->child("ball01") : nullptr;
+    engine::Clip* ballBody = ball ? ball->child("taco") : nullptr;
+    auto* flight = ballBody ? ballBody->child<Tween2_174>("walk") : nullptr;
+    if (!flight) return giveBackThrow();
+    if (g->zoomIn == 1) {
+        engine::Clip* scope = scopeOf(*g);
+        if (engine::Clip* incoming = scope ? scope->child("incoming") : nullptr) incoming->play();
+    }
+    flight->ghoulScaleY = nestNumber("yScaler");
+    flight->ghoulYtrack = nestNumber("yTrack");
+    flight->ghoulX = body().x();
+    flight->resetSnowball();
+    shootingNow = 0;
+}
+
+void hipsterfacingdown_167::shakeNo() { jolt("shakeno"); }
 
 // Snow hit: a flinch that keeps idle, so a shot can still cut it short.
 void hipsterfacingdown_167::snowhit() {
@@ -587,10 +762,12 @@ void hipsterfacingdown_167::instantMessage() {
 
 void hipsterfacingdown_167::giveUpThrowLeft() { gotoAndPlay("sideLeft"); }
 void hipsterfacingdown_167::giveUpThrowRight() { gotoAndPlay("sideRight"); }
+// The texting is over: the walk ends here and the death clip chosen takes
+// the body over, parking the walk out of sight.
 void hipsterfacingdown_167::textingEnd() {
     setNest("texting", 0);
-    die();
     stop();
+    die();
 }
 
 // --- waiting behind a stopper of kind 2 ----------------------------------------------
@@ -616,8 +793,10 @@ void hipsterfacingdown_167::waitAgain() { gotoAndPlay(stopper.blocked == 1 ? "id
 
 // --- out of the snow ------------------------------------------------------------------
 
-// Under the snow the zombie can be neither picked nor hit.
+// Under the snow the zombie can be neither picked nor hit. It comes up with
+// the look the nest has just drawn.
 void hipsterfacingdown_167::climbUp() {
+    showLooksAnew(*this);
     if (scale() > 1) at("soundbank").at("snowrise").nextFrame();
     kneeling = 1;
     setShootable(0);

@@ -78,6 +78,13 @@ public:
     void sidewaysCheck();
     void idlewaitCheck();
     void offscreenCheck();
+
+    // Strikes at the player and the throw.
+    void whatAttack();           // 115: one of the three strikes
+    void snowBallCheck01();      // the throw roll and the blocker test
+    void snowBallCheck02();      // the throw start, taking the level's throw token
+    void offscreenThrowCheck();  // 390: gives the throw up beyond the sides
+
     // Takes the body over from the clip that shows it (a death clip).
     void syncBody();
 
@@ -95,8 +102,9 @@ private:
     void cry(const char* picker);   // a picker of the sound bank, only when near
     void giveBackThrow();
     void startDeathClip(const char* clipName, int variant);
-    void dieOrWalkOn();
-    bool deathStarted = false;      // the last death found its clip's label
+    void deathPickOnce();           // the death choice, unless a death has begun
+    // A strike's damage frame: health-bar steps and a shove of the aim.
+    void strikeDamage(int healthSteps, double shoveX, double shoveY);
 
     // Frame steps.
     void defaults();         // 1
@@ -107,6 +115,7 @@ private:
     void stepAndTest();      // 13, 19, 25
     void stepWithFootfall(); // 15
     void footfall();         // 24
+    void flagThrow();        // 24, 44, 76: no throw this pass unless the roll clears it
     void endOfPass();        // 28
     void beginSideStep();    // the flags and visibility a side-step starts with
     void sideRight();        // 29
@@ -119,6 +128,10 @@ private:
     void sideLeftEnd();      // 80
     void sideLeftAgain();    // 81
     void standAtPlayer();    // 88
+    void attackCry();        // 116, 146, 175, 396
+    void smack();            // 123, 153, 182
+    void strikeLands();      // 127, 157, 186: the glass breaks, the sight zooms out
+    void releaseAim();       // 133, 163, 193
     void backToStanding();   // 145, 174, 203
     void chestshot();        // 204
     void chestshotCry();     // 206
@@ -140,6 +153,10 @@ private:
     void standUp();          // 351
     void climbDone();        // 357
     void throwing();         // 358
+    void windUp();           // 368
+    void riseFromWindUp();   // 387
+    void release();          // 397
+    void shakeNo();          // 581, 617
     void snowhit();          // 420, 444
     void snowhitTest();      // 422, 453
     void textingStart();     // 646

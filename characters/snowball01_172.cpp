@@ -18,9 +18,7 @@ constexpr int kStrikeHealth[] = {4, 3, 2, 1};
 void endWarning(shell::gameRoot& g) {
     engine::Clip* c = g.child("myDot");
     for (const char* name : {"circle", "scope", "incoming"}) c = c ? c->child(name) : nullptr;
-    if (!c) return;
-    if (c->hasLabel("done")) c->gotoAndPlay("done");
-    else c->setVisible(false);
+    if (c && c->hasLabel("done")) c->gotoAndPlay("done");
 }
 
 // A character's own reaction to a snowball.

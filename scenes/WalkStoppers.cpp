@@ -82,9 +82,11 @@ int waitCheck(const engine::Clip& footprint, StopperState& state) {
 bool throwBlocked(const StopperList& blockers, double depth, const engine::Clip& head) {
     // Each blocker examined decides afresh; one nearer and over the head ends
     // the scan blocked. With none examined the throw stays blocked.
+    // By index against the length at the start: the list may grow meanwhile.
     bool blocked = true;
-    for (const engine::ClipHandle& h : blockers) {
-        const engine::Clip* blocker = h.get();
+    const std::size_t count = blockers.size();
+    for (std::size_t i = 0; i < count && i < blockers.size(); ++i) {
+        const engine::Clip* blocker = blockers[i].get();
         if (!blocker) continue;
         blocked = blocker->get("yScaler") > depth && head.hitTestObject(*blocker);
         if (blocked) break;

@@ -172,15 +172,18 @@ void trannynest_418::placeCrosshair() {
 
 // The new place starts unpaused, unless the settings panel was opened on the
 // way (the focus was lost): then it stays paused until the panel closes. A panel
-// past its pausing step froze only the old place's movers, so the new ones are
-// frozen too; one still on its way there pauses them itself.
+// past its pausing step may have paused before the new place's movers existed,
+// so the pause is taken anew over them all: resumed and paused again, each mover
+// keeps what it was doing. A panel still on its way there pauses them itself.
 void trannynest_418::endPauseUnlessPanelOpen(shell::gameRoot& game) {
     if (game.settingsShow != 1) {
         game.gamePaused = 0;
         return;
     }
     const engine::Clip* panel = game.child("settingsnest");
-    if (panel && panel->currentFrame() >= settingsnest_331::kPauseFrame) game.pauseOn();
+    if (!panel || panel->currentFrame() < settingsnest_331::kPauseFrame) return;
+    game.pauseOff();
+    game.pauseOn();
 }
 
 void trannynest_418::letTouchesThrough() {

@@ -6,6 +6,8 @@ namespace shell {
 
 void addAimClasses(engine::ClassRegistry& classes) {
     classes.add<MyCircle1_311>("MyCircle1_311");
+    classes.add<incomingwarning>("incomingwarning");
+    classes.add<sightcrack>("sightcrack");
     classes.add<draggo_318>("draggo_318");
     classes.add<buttonsrightnest_8>("buttonsrightnest_8");
     classes.add<buttonsrightnestlevelselect_18>("buttonsrightnestlevelselect_18");

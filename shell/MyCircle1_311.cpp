@@ -32,6 +32,16 @@ void MyCircle1_311::pick() {
     // With nothing shootable in the list the target and sizes stay as they were.
 }
 
+incomingwarning::incomingwarning(engine::ClipInit init) : Clip(std::move(init)) {
+    onFrame(1, [this] { stop(); });
+    onFrame("done", [this] { gotoAndStop(1); });
+}
+
+sightcrack::sightcrack(engine::ClipInit init) : Clip(std::move(init)) {
+    onFrame(1, [this] { stop(); });
+    onFrame(totalFrames(), [this] { gotoAndStop(1); });
+}
+
 // The invisible drag proxy: only code moves it.
 draggo_318::draggo_318(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, [this] {

@@ -15,34 +15,48 @@ namespace {
 constexpr int kControlsFrame = 29;
 
 // The body clip a mover shows now (its taco's currentPlaying), or none.
-engine::Clip* shownBodyClip(const engine::ClipHandle& mover) {
+engine::Clip* shownBodyClip(engine::Clip& taco) { return taco.get("currentPlaying").clip().get(); }
+
+engine::Clip* tacoOf(const engine::ClipHandle& mover) {
     engine::Clip* nest = mover.get();
-    engine::Clip* taco = nest ? nest->child("taco") : nullptr;
-    return taco ? taco->get("currentPlaying").clip().get() : nullptr;
+    return nest ? nest->child("taco") : nullptr;
 }
 
-template <class Act>
-void forEachMoverClip(const std::vector<engine::ClipHandle>& movers, Act act) {
-    for (const engine::ClipHandle& mover : movers) {
-        engine::Clip* body = shownBodyClip(mover);
-        if (!body) continue;
-        act(*body);
-        if (engine::Clip* head = body->child("head")) act(*head);
-    }
-}
+// Kept on each mover's taco while the game is paused: the body clip that was
+// playing when the pause began, or none when it stood still.
+constexpr const char* kPlayingAtPause = "playingAtPause";
 
 }  // namespace
 
 void gameRoot::pauseOn() {
-    forEachMoverClip(mcMovers, [](engine::Clip& c) { c.stop(); });
+    for (const engine::ClipHandle& mover : mcMovers) {
+        engine::Clip* taco = tacoOf(mover);
+        engine::Clip* body = taco ? shownBodyClip(*taco) : nullptr;
+        if (!body) continue;
+        taco->set(kPlayingAtPause, body->isPlaying() ? body->handle() : engine::ClipHandle{});
+        body->stop();
+        if (engine::Clip* head = body->child("head")) head->stop();
+    }
     gamePaused = 1;
     saveState();
     // Fire held into the pause ends; the weapon stops at its next check.
     triggerDown = 0;
 }
 
+// Only what was playing plays on: a death frozen after Santa's defeat or one
+// that has ended stays where it is. A head plays on with its body, also a head
+// that was resting before the pause.
 void gameRoot::pauseOff() {
-    forEachMoverClip(mcMovers, [](engine::Clip& c) { c.play(); });
+    for (const engine::ClipHandle& mover : mcMovers) {
+        engine::Clip* taco = tacoOf(mover);
+        if (!taco) continue;
+        const engine::Clip* wasPlaying = taco->get(kPlayingAtPause).clip().get();
+        taco->set(kPlayingAtPause, engine::ClipHandle{});
+        engine::Clip* body = shownBodyClip(*taco);
+        if (!body || body != wasPlaying) continue;
+        body->play();
+        if (engine::Clip* head = body->child("head")) head->play();
+    }
     gamePaused = 0;
     saveState();
 }

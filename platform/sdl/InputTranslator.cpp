@@ -132,6 +132,13 @@ void InputTranslator::setActive(bool active, engine::Runtime& runtime) {
     if (!coverShowing()) runtime.queueApp(active ? engine::AppEvent::Activate : engine::AppEvent::Deactivate);
 }
 
+void InputTranslator::quitting(engine::Runtime& runtime) {
+    if (!m_active) return;
+    m_active = false;
+    releaseAll(runtime);
+    runtime.queueApp(engine::AppEvent::Deactivate);
+}
+
 void InputTranslator::releaseAll(engine::Runtime& runtime) {
     if (m_mouseDown) SDL_CaptureMouse(SDL_FALSE);
     m_mouseDown = false;

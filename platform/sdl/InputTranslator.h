@@ -46,6 +46,10 @@ public:
     // A cover just opened: the game's held touches end where they were last seen,
     // and their further moves go nowhere.
     void coverOpened(engine::Runtime& runtime);
+    // The game is closing (window closed, a signal, the session ending): it loses
+    // focus as when the player leaves it, cover or not, so it saves; the next tick
+    // delivers that. Nothing is queued when it had lost focus already.
+    void quitting(engine::Runtime& runtime);
 
     // Touch ids given to fingers start above the mouse's.
     static constexpr int kFirstFingerId = engine::Runtime::kMouseTouchId + 1;

@@ -94,6 +94,10 @@ bool MainLoop::handle(const SDL_Event& event) {
     m_sensor.handle(event);
     switch (m_input.handle(event, view(), m_runtime)) {
     case InputTranslator::Action::Quit:
+        // SDL turns SIGINT and SIGTERM into this event too. One last tick hands
+        // the game its focus loss, which saves the record, before the loop ends.
+        m_input.quitting(m_runtime);
+        tick();
         return false;
     case InputTranslator::Action::ToggleFullscreen:
         m_window.toggleFullscreen();

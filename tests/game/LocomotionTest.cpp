@@ -404,14 +404,15 @@ TEST(Locomotion, ATossWithNoHitPointsLeftScoresFriendlyFire) {
         g.root().showPoints = c.showPoints;
         g.root().playerDead = c.playerDead;
         g.place(2, 0);
+        g.inTick([&] { g.walk().syncBody(); });  // back from the last case's death
         g.enter("walkloop");
         g.walk().hitPoints = c.hitPoints;
         g.inTick([&] { g.walk().gotoAndPlay("tossRight"); });
         const int before = g.root().levelScore;
         g.step(12);
         EXPECT_EQ(g.root().levelScore, before) << "not before frame 542";
-        g.step(1);
-        ASSERT_EQ(g.walk().currentFrame(), 542);
+        ASSERT_EQ(g.walk().currentFrame(), 541);
+        g.step(1);  // frame 542; a death there parks the walk
         EXPECT_EQ(g.root().levelScore, before + c.points);
     }
 }

@@ -1,8 +1,8 @@
 // Pause and the app lifecycle: pausing freezes every mover's shown body clip and
-// its head and resuming plays them on, both saving the record; focus loss and
-// the back key save, silence the sound, ask for the settings panel and close a
-// message on show; focus return brings the sound back and, on the menu, closes
-// the panel again.
+// its head and resuming plays on those that were playing, with their heads,
+// both saving the record; focus loss and the back key save, silence the sound,
+// ask for the settings panel and close a message on show; focus return brings
+// the sound back and, on the menu, closes the panel again.
 
 #include "GameHarness.h"
 #include "screens/instantmessengerMegaNest_430.h"
@@ -101,19 +101,22 @@ TEST(Pause, PausingFreezesEveryMoverAndResumingPlaysItOn) {
         struct Frozen {
             engine::Clip* clip;
             int frame;
+            bool playsOn;  // after the pause: its body was playing before it
         };
         std::vector<Frozen> frozen;
+        std::vector<bool> bodyWasPlaying;
+        for (const engine::ClipHandle& m : movers) bodyWasPlaying.push_back(PauseGame::shown(m)->isPlaying());
         g.markUnsaved(4711);
         r.pauseOn();
         EXPECT_EQ(int(r.gamePaused), 1);
         EXPECT_TRUE(g.saved(4711));
-        for (const engine::ClipHandle& m : movers) {
-            engine::Clip* body = PauseGame::shown(m);
-            ASSERT_NE(body, nullptr) << m.get()->path();
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            engine::Clip* body = PauseGame::shown(movers[i]);
+            ASSERT_NE(body, nullptr) << movers[i].get()->path();
             for (engine::Clip* c : {body, body->child("head")}) {
                 if (!c) continue;  // the snowball's flight has no head yet
                 EXPECT_FALSE(c->isPlaying()) << c->path();
-                frozen.push_back({c, c->currentFrame()});
+                frozen.push_back({c, c->currentFrame(), bodyWasPlaying[i] && c->totalFrames() > 1});
             }
         }
         g.step(10);  // the game's own handlers run on, the characters stand still
@@ -123,7 +126,8 @@ TEST(Pause, PausingFreezesEveryMoverAndResumingPlaysItOn) {
         r.pauseOff();
         EXPECT_EQ(int(r.gamePaused), 0);
         EXPECT_TRUE(g.saved(815));
-        for (const Frozen& f : frozen) EXPECT_EQ(f.clip->isPlaying(), f.clip->totalFrames() > 1) << f.clip->path();
+        // What stood still before the pause (the parked snowball) stays still.
+        for (const Frozen& f : frozen) EXPECT_EQ(f.clip->isPlaying(), f.playsOn) << f.clip->path();
         EXPECT_TRUE(restingHead.isPlaying());
     }
 }

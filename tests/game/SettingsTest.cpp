@@ -89,17 +89,25 @@ TEST(SettingsPanel, FocusLossOpensItButNotBeforeTheControlsExist) {
 // starts paused, its movers frozen, until the panel closes, whether the panel
 // had already paused before the level was built or pauses just after.
 TEST(SettingsPanel, APanelOpenedOnTheWayIntoALevelKeepsItPausedUntilItCloses) {
-    for (int focusLostAt : {40, 64}) {
+    // Lost before the level is built, before its movers are listed (frame 59),
+    // after (the panel pauses them itself), and just before the transition would
+    // end the pause.
+    for (int focusLostAt : {35, 50, 61, 64}) {
         SCOPED_TRACE(focusLostAt);
         SettingsGame g;
         g.launch();
         shell::gameRoot& r = g.root();
         r.goLevel = 2;
         g.tranny().gotoAndPlay("goTime");
+        const auto loseFocusAt = [&](int frame) {
+            if (frame != focusLostAt) return;
+            g.runTo(frame);
+            g.host.focus(false);
+        };
+        loseFocusAt(35);
         g.runTo(screens::trannynest_418::kWaitFrame);
         g.tapContinue();
-        g.runTo(focusLostAt);
-        g.host.focus(false);
+        for (int frame : {50, 61, 64}) loseFocusAt(frame);
         g.runTo(80);
         ASSERT_EQ(r.placeShown(), 2);
         EXPECT_EQ(int(r.gamePaused), 1);
@@ -117,11 +125,17 @@ TEST(SettingsPanel, APanelOpenedOnTheWayIntoALevelKeepsItPausedUntilItCloses) {
         }
         g.step(20);
         for (const Frozen& f : frozen) EXPECT_EQ(f.clip->currentFrame(), f.frame) << f.clip->path();
-        g.close();
+        r.settingsShow = 0;
+        for (int i = 0; i < 40 && g.panel().currentFrame() != screens::settingsnest_331::kClosedFrame; ++i) g.step();
         EXPECT_EQ(int(r.gamePaused), 0);
-        int walking = 0;
-        for (const Frozen& f : frozen) walking += f.clip->alive() && f.clip->currentFrame() != f.frame;
-        EXPECT_GT(walking, 0) << "the level plays on once the panel is closed";
+        int zombies = 0;
+        for (const engine::ClipHandle& m : r.mcMovers) {
+            if (m.get()->className() != "ghoulnestcopy_144") continue;
+            ++zombies;
+            const engine::Clip* body = m.get()->at("taco").get("currentPlaying").clip().get();
+            EXPECT_TRUE(body && body->isPlaying()) << m.get()->path() << " walks on once the panel is closed";
+        }
+        EXPECT_GT(zombies, 0);
     }
 }
 

@@ -163,7 +163,7 @@ TEST(Snowball, EachStepGrowsByItsDepthBandAndTheBallStrikesOnTime) {
 
 TEST(Snowball, AnUnansweredBallStrikesThePlayerShakesTheSightAndParks) {
     BallLevel g;
-    g.incoming().setVisible(true);
+    g.inTick([&] { g.incoming().gotoAndPlay(2); });  // the warning is showing
     const int life = g.health();
     g.launch(14, 200, 0);
     g.ticksTo(kStrike);
@@ -171,7 +171,8 @@ TEST(Snowball, AnUnansweredBallStrikesThePlayerShakesTheSightAndParks) {
     EXPECT_EQ(int(g.director().throwing), 0) << "the token is free from the strike's first frame";
     EXPECT_EQ(int(g.nest().shootable), 0);
     EXPECT_FALSE(g.flight().at("head").visible());
-    EXPECT_FALSE(g.incoming().visible());
+    EXPECT_EQ(g.incoming().currentFrame(), 1) << "the warning back at rest";
+    EXPECT_FALSE(g.incoming().isPlaying());
     EXPECT_EQ(g.impacts(), 1);
     g.ticksTo(kPark);
     EXPECT_EQ(g.health(), life + 10);
