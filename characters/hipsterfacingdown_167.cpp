@@ -295,6 +295,9 @@ void hipsterfacingdown_167::outOfWay() {
 // The death choice: a texting zombie first, when that mode is on and the
 // messenger is free; otherwise a death clip.
 void hipsterfacingdown_167::deathPick() {
+    // A zombie already dying (or texting before it) is not picked again: a second
+    // choice would start a second death and count its kill twice.
+    if (dead == 1) return;
     shell::gameRoot& g = shell::game(*this);
     giveBackThrow();
     const int n = runtime().random().ceilTimes(100);
@@ -365,10 +368,6 @@ void hipsterfacingdown_167::startDeathClip(const char* clipName, int variant) {
 
 // A death that has begun (a death clip's first step or texting set dead) is
 // not chosen a second time by a reaction that plays on.
-void hipsterfacingdown_167::deathPickOnce() {
-    if (dead != 1) deathPick();
-}
-
 // --- start of the clip and of a life ----------------------------------------------
 
 void hipsterfacingdown_167::defaults() {
@@ -645,7 +644,7 @@ void hipsterfacingdown_167::chestshotHalfway() {
 }
 
 void hipsterfacingdown_167::chestshotEnd() {
-    if (hitPoints <= 0) return deathPickOnce();
+    if (hitPoints <= 0) return deathPick();
     gotoAndPlay("walkloop");
 }
 
@@ -669,7 +668,7 @@ void hipsterfacingdown_167::headshotEarly() {
     if (hitPoints <= -1) deathPick();
 }
 
-void hipsterfacingdown_167::headshotEnd() { deathPickOnce(); }
+void hipsterfacingdown_167::headshotEnd() { deathPick(); }
 
 void hipsterfacingdown_167::reactionEnd() { gotoAndPlay("walkloop"); }
 

@@ -102,7 +102,6 @@ private:
     void cry(const char* picker);   // a picker of the sound bank, only when near
     void giveBackThrow();
     void startDeathClip(const char* clipName, int variant);
-    void deathPickOnce();           // the death choice, unless a death has begun
     // A strike's damage frame: health-bar steps and a shove of the aim.
     void strikeDamage(int healthSteps, double shoveX, double shoveY);
 

@@ -34,7 +34,7 @@ struct LoadError {
     throw LoadError{where.empty() ? what : where + ": " + what};
 }
 
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string inQuotes(std::string_view s) { return quoteValue(s); }
 
 std::string indexed(const std::string& where, std::string_view field, std::size_t i) {
     return where + ": " + std::string(field) + "[" + std::to_string(i) + "]";
@@ -44,52 +44,78 @@ std::string typeOf(const json& j) { return j.type_name(); }
 
 // ---- Parsing with duplicate-key detection -----------------------------------
 // JSON objects silently keep the last of repeated keys; a repeated label (or any
-// repeated field) is almost always a mistake, so the parse tracks keys per object.
+// repeated field) is almost always a mistake, so the document is built here from
+// the parser's events and each key is looked up once in the object it joins.
+// Nothing walks an object again as it grows, so loading stays linear in the
+// size of the file however many members one object has.
 
 struct DuplicateKey {
     std::string message;
 };
 
-class DuplicateWatch {
+class DocumentBuilder {
 public:
-    bool handle(json::parse_event_t event, const json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                enterValue();
-                m_stack.push_back(Level{true, {}, {}, 0});
-                break;
-            case json::parse_event_t::array_start:
-                enterValue();
-                m_stack.push_back(Level{false, {}, {}, 0});
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                if (!m_stack.empty()) m_stack.pop_back();
-                break;
-            case json::parse_event_t::key: {
-                const auto& key = parsed.get_ref<const std::string&>();
-                Level& top = m_stack.back();
-                if (!top.keys.insert(key).second) throw DuplicateKey{describe(key)};
-                top.key = key;
-                break;
-            }
-            case json::parse_event_t::value:
-                enterValue();
-                break;
-        }
+    json take() { return std::move(m_root); }
+    const std::string& error() const { return m_error; }
+
+    // The parser's events (nlohmann::json's SAX interface).
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(json::number_integer_t v) { return put(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return put(v); }
+    bool number_float(json::number_float_t v, const std::string&) { return put(v); }
+    bool string(std::string& v) { return put(std::move(v)); }
+    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return open(json::object(), true); }
+    bool start_array(std::size_t) { return open(json::array(), false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& k) {
+        Level& top = m_stack.back();
+        auto [it, inserted] = top.value->get_ref<json::object_t&>().emplace(k, nullptr);
+        if (!inserted) throw DuplicateKey{describe(k)};
+        top.member = &it->second;
+        top.key = std::move(k);
         return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+        m_error = e.what();
+        return false;
     }
 
 private:
     struct Level {
+        json* value;
         bool object;
-        std::set<std::string> keys;
-        std::string key;    // object: the member being read
-        std::size_t count;  // array: elements begun so far
+        std::string key;          // object: the member being read
+        json* member = nullptr;   // object: where that member's value goes
+        std::size_t count = 0;    // array: elements begun so far
     };
 
-    void enterValue() {
-        if (!m_stack.empty() && !m_stack.back().object) ++m_stack.back().count;
+    // Where the next value goes: the root, the end of the open array, or the
+    // member whose key came last.
+    json* slot() {
+        if (m_stack.empty()) return &m_root;
+        Level& top = m_stack.back();
+        if (top.object) return top.member;
+        ++top.count;
+        auto& elements = top.value->get_ref<json::array_t&>();
+        elements.emplace_back();
+        return &elements.back();
+    }
+    bool put(json value) {
+        *slot() = std::move(value);
+        return true;
+    }
+    bool open(json empty, bool object) {
+        json* target = slot();
+        *target = std::move(empty);
+        m_stack.push_back(Level{target, object, {}});
+        return true;
+    }
+    bool close() {
+        m_stack.pop_back();
+        return true;
     }
 
     // Names the object holding the duplicate the way the loader's own messages do.
@@ -126,25 +152,27 @@ private:
         return where + ": duplicate " + (labels ? "label " : "field ") + inQuotes(key);
     }
 
+    json m_root;
     std::vector<Level> m_stack;
+    std::string m_error;
 };
 
 json parseJson(std::string_view text, const std::string& file) {
-    DuplicateWatch watch;
-    json::parser_callback_t callback = [&watch](int, json::parse_event_t event, json& parsed) {
-        return watch.handle(event, parsed);
-    };
+    DocumentBuilder builder;
+    bool parsed = false;
     try {
-        return json::parse(text.data(), text.data() + text.size(), callback);
+        parsed = json::sax_parse(text.data(), text.data() + text.size(), &builder);
     } catch (const DuplicateKey& d) {
         fail(file, d.message);
-    } catch (const json::exception& e) {
+    }
+    if (!parsed) {
         // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
-        std::string what = e.what();
+        std::string what = builder.error();
         if (const auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
             what.erase(0, close + 2);
         fail(file, what);
     }
+    return builder.take();
 }
 
 // ---- Values -------------------------------------------------------------------
@@ -593,16 +621,20 @@ struct TweenDef {
     std::vector<TweenKey> keys;
 };
 
-bool readText(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
+constexpr std::string_view kUnreadable = "cannot be read";
+
+std::string sizeInWords(std::size_t bytes) {
+    if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Whether `path` lies in `folder` or below it; both are normal absolute paths.
+bool inside(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (p == path.end() || *p != *f) return false;
+    }
+    return p != path.end();
 }
 
 // A file's identity for spotting cycles and repeated includes.
@@ -618,6 +650,7 @@ public:
     std::shared_ptr<const SceneDef> load(std::string_view text, const std::string& fileName) {
         m_mainFile = fileName;
         const std::string id = fileIdentity(fileName);
+        m_folder = fs::path(id).parent_path();
         m_stack.push_back({id, fileName});
         readFile(text, fileName, true);
         m_stack.pop_back();
@@ -703,6 +736,8 @@ private:
     void includeFile(const std::string& includer, const std::string& ref, const std::string& where) {
         const std::string path = (fs::path(includer).parent_path() / fs::path(ref)).lexically_normal().generic_string();
         const std::string id = fileIdentity(path);
+        // Scenes are self-contained folders; links out of them are refused too.
+        if (!inside(fs::path(id), m_folder)) fail(where, inQuotes(ref) + " leaves the scene's folder");
         for (std::size_t i = 0; i < m_stack.size(); ++i) {
             if (m_stack[i].id != id) continue;
             std::string chain;
@@ -711,7 +746,8 @@ private:
         }
         if (m_loaded.count(id)) return;  // reached again through another file: read once
         std::string text;
-        if (!readText(path, text)) fail(where, "cannot read " + inQuotes(path));
+        if (const std::string problem = readRegularFile(path, kMaxSceneFileBytes, text); !problem.empty())
+            fail(where, problem == kUnreadable ? "cannot read " + inQuotes(ref) : inQuotes(ref) + " " + problem);
         m_stack.push_back({id, path});
         readFile(text, path, false);
         m_stack.pop_back();
@@ -953,6 +989,7 @@ private:
     }
 
     std::string m_mainFile;
+    fs::path m_folder;  // the main file's, as its identity names it
     std::shared_ptr<SceneDef> m_scene = std::make_shared<SceneDef>();
     std::vector<std::unique_ptr<json>> m_docs;  // definitions point into these
     std::vector<OpenFile> m_stack;              // files being read, outermost first
@@ -985,11 +1022,58 @@ LoadResult loadSceneString(std::string_view json, const std::string& fileName) {
 LoadResult loadSceneFile(const std::string& path) {
     std::string text;
     try {
-        if (!readText(path, text)) return LoadResult{nullptr, path + ": cannot read file"};
+        const std::string problem = readRegularFile(path, kMaxSceneFileBytes, text);
+        if (problem == kUnreadable) return LoadResult{nullptr, path + ": cannot read file"};
+        if (!problem.empty()) return LoadResult{nullptr, path + ": " + problem};
     } catch (const std::exception& e) {
         return LoadResult{nullptr, path + ": " + e.what()};
     }
     return loadGuarded(path, text);
+}
+
+std::string readRegularFile(const std::string& path, std::size_t maxBytes, std::string& text) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return std::string(kUnreadable);
+    if (!fs::is_regular_file(status)) return "is not a regular file";
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::string(kUnreadable);
+    if (size > maxBytes) return "is larger than " + sizeInWords(maxBytes);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string(kUnreadable);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    // The file may grow while it is read; the cap holds all the same.
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) return "is larger than " + sizeInWords(maxBytes);
+    }
+    if (in.bad()) return std::string(kUnreadable);
+    text = std::move(bytes);
+    return {};
+}
+
+std::string quoteValue(std::string_view value) {
+    constexpr std::size_t kShown = 80;
+    std::size_t shown = std::min(value.size(), kShown);
+    // Do not end inside a UTF-8 sequence.
+    if (shown < value.size())
+        while (shown > 0 && (static_cast<unsigned char>(value[shown]) & 0xC0) == 0x80) --shown;
+    std::string out = "'";
+    for (const char ch : value.substr(0, shown)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    if (shown < value.size()) out += "...";
+    return out + "'";
 }
 
 }  // namespace engine

@@ -5,18 +5,28 @@
 // aside under a new name, never deleted, and the backup read instead.
 //
 // File layout in the directory, for a record called "totalProgress":
-//   totalProgress.record            the current version
-//   totalProgress.record.bak        the version before it
-//   totalProgress.record.tmp        a write in progress (ignored by reads)
-//   totalProgress.record.corrupt-N  a damaged file set aside (first free N)
-// The text is a "snowscope-record 1" line, then one "key value" line per key in
-// key order, values with 17 significant digits so they read back bit for bit.
+//   totalProgress.record             the current version
+//   totalProgress.record.bak         the version before it
+//   totalProgress.record.tmp-P-N     a write in progress by process P (ignored
+//                                    by reads, swept by the next write)
+//   totalProgress.record.corrupt-N   a damaged file set aside (first free N)
+// The text is a "snowscope-record 2" line, one "key value" line per key in key
+// order, values with 17 significant digits so they read back bit for bit, and
+// an end line "end COUNT CRC": the number of key lines and the CRC-32 of every
+// byte before the end line, as 8 lowercase hex digits. A file that is cut short
+// or changed anywhere fails the end line's check and counts as damaged.
+// Files of the first form ("snowscope-record 1", no end line) are still read;
+// the next write replaces them with the current form.
 //
-// One store per directory; it does not guard against other processes writing
-// the same record at the same time.
+// Writers take an advisory lock on the directory (flock) for the whole
+// read-modify-write, so that two processes saving into one directory queue up
+// instead of racing; each write uses a temporary file of its own.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -24,6 +34,13 @@ namespace platform {
 class RecordStore {
 public:
     using Record = std::map<std::string, double>;
+
+    // A write that did not reach storage: the file or folder it failed on and why.
+    struct Failure {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    using FailureHandler = std::function<void(const Failure&)>;
 
     // An empty directory makes a store that keeps nothing: reads are empty and
     // writes fail.
@@ -45,11 +62,52 @@ public:
     // Replaces the whole record, creating the directory (0700) on first use and
     // files as 0600. Record names and keys must match [A-Za-z0-9_-]{1,64}.
     // Returns false, leaving the stored record as it was, when a name or key is
-    // invalid or the write fails. Never throws.
+    // invalid or the write fails; the failure handler hears why. Never throws.
     bool write(const std::string& name, const Record& record);
 
+    // Called once for every write that returns false. The game itself never
+    // looks at write results; the hosts use this to tell the player.
+    void onWriteFailure(FailureHandler handler) { m_onFailure = std::move(handler); }
+
+    // How long a write waits for another process's lock before it gives up.
+    static constexpr std::chrono::milliseconds kLockWait{5000};
+
 private:
+    bool fail(Failure failure);
+
     std::filesystem::path m_directory;
+    FailureHandler m_onFailure;
+};
+
+// Tells the player about failed saves: "PROGRAM: cannot save PATH: REASON", one
+// line per failure on `out`, but at most one line per `interval`; the failures
+// held back in between are counted in the next line, and in a last line when
+// the log goes.
+class WriteFailureLog {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    WriteFailureLog(std::ostream& out, std::string program, std::chrono::steady_clock::duration interval = std::chrono::seconds(10),
+                    Clock now = {});
+    WriteFailureLog(const WriteFailureLog&) = delete;
+    WriteFailureLog& operator=(const WriteFailureLog&) = delete;
+    ~WriteFailureLog();
+
+    void report(const RecordStore::Failure& failure);
+    // A handler for RecordStore::onWriteFailure; the log must outlive the store's use of it.
+    RecordStore::FailureHandler handler() {
+        return [this](const RecordStore::Failure& f) { report(f); };
+    }
+
+private:
+    std::ostream& m_out;
+    std::string m_program;
+    std::chrono::steady_clock::duration m_interval;
+    Clock m_now;
+    bool m_printedAny = false;
+    std::chrono::steady_clock::time_point m_lastLine{};
+    int m_heldBack = 0;
+    RecordStore::Failure m_lastHeldBack;
 };
 
 }  // namespace platform

@@ -95,3 +95,27 @@ bool throwBlocked(const StopperList& blockers, double depth, const engine::Clip&
 }
 
 }  // namespace scenes
+
+namespace scenes {
+
+bool santaWalkTest(const StopperList& stoppers, const Walker& walker, StopperState& state) {
+    for (auto it = stoppers.rbegin(); it != stoppers.rend(); ++it) {
+        const engine::Clip* entry = it->get();
+        if (!entry || entry == walker.hitButt) continue;
+        const int kind = entry->get("blockedType").toInt();
+        if (kind == 0) continue;
+        const std::optional<double> depth = entry->get("yScaler").number();
+        const std::optional<double> within = entry->get("bumper").number();
+        if (depth && within && std::abs(*depth - walker.depth) < *within && overlaps(walker.footprint, *entry)) {
+            state.blocked = 1;
+            state.blockedType = kind;
+            state.stuckOn = *it;
+            return true;
+        }
+        state.blocked = 0;
+        state.blockedType = 0;
+    }
+    return false;
+}
+
+}  // namespace scenes

@@ -76,3 +76,13 @@ int waitCheck(const engine::Clip& footprint, StopperState& state);
 bool throwBlocked(const StopperList& blockers, double depth, const engine::Clip& head);
 
 }  // namespace scenes
+
+namespace scenes {
+
+// Santa's walk test: the walk test's scan, where every entry examined without
+// a match clears blocked and blockedType, but a scan that examines none (every
+// entry his own stopper or of kind 0) leaves the state as it was. True on a
+// match, whose kind is then in the state.
+bool santaWalkTest(const StopperList& stoppers, const Walker& walker, StopperState& state);
+
+}  // namespace scenes

@@ -23,7 +23,7 @@ deadnest_410::deadnest_410(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(3, &deadnest_410::markPlayerDead);
     for (int f = 4; f <= 10; ++f) onFrame(f, &deadnest_410::fadeLevelSound);
     onFrame(11, &deadnest_410::settleZoom);
-    onFrame(21, &deadnest_410::hideDevilDeal);
+    onFrame(kDealHideFrame, &deadnest_410::hideDevilDeal);
     onFrame(kWaitFrame, &deadnest_410::bankAndWaitForTap);
     onFrame(36, &deadnest_410::turnMusicToMenu);
     onFrame(57, &deadnest_410::flushLevel);
@@ -69,6 +69,7 @@ void deadnest_410::clearCredits() { credits = 0; }
 void deadnest_410::idle() { restIdle(*this); }
 
 void deadnest_410::markPlayerDead() {
+    if (credits == 1) showCredits();
     if (!inGame()) return;
     shell::gameRoot& game = g();
     game.zoomMeOut();
@@ -100,6 +101,26 @@ void deadnest_410::settleZoom() {
 void deadnest_410::hideDevilDeal() {
     if (credits != 1) return;
     if (engine::Clip* deal = child("santadevil")) deal->setVisible(false);
+}
+
+void deadnest_410::startCredits() {
+    const int f = currentFrame();
+    if (f == kIdleFrame) play();
+    if (f < kIdleFrame || f > kWaitFrame) return;
+    credits = 1;
+    if (f > kIdleFrame) showCredits();
+}
+
+// A screen that has already passed the step that hides the deal hides it now.
+void deadnest_410::showCredits() {
+    if (engine::Clip* heading = child("heading")) heading->gotoAndStop(2);
+    if (currentFrame() >= kDealHideFrame) hideDevilDeal();
+    for (const char* name : kButtons) {
+        engine::Clip* button = child(name);
+        if (!button) continue;
+        if (engine::Clip* label = button->child("label")) label->setVisible(false);
+        if (engine::Clip* label = button->child("creditsLabel")) label->setVisible(true);
+    }
 }
 
 void deadnest_410::bankAndWaitForTap() {

@@ -25,9 +25,15 @@ public:
     static constexpr int kWaitFrame = 35;
     static constexpr int kMenuPlace = 1;
     static constexpr int kClipsAfterDeath = 5;
+    static constexpr int kDealHideFrame = 21;
 
     // 1 after Santa's defeat: both taps roll the credits, no advert, no deal.
     engine::Field<int> credits{this, "credits", 0};
+
+    // Santa is beaten: the screen plays on only from its idle frame, and takes
+    // credits mode while it has not yet left its wait for the tap; one already
+    // showing its heading and buttons turns them to the credits there and then.
+    void startCredits();
 
     // The taps on deadButt and deadButt2; each disarms both buttons and plays on.
     void goDead();
@@ -57,6 +63,7 @@ private:
     void stopDangerMusic();     // frame 88
     void finish();              // frame 117
 
+    void showCredits();  // the heading, the deal and the buttons as credits mode has them
     void leaveAfterTap(void (shell::gameRoot::*advert)());
     void rollCredits();
     void setSceneVolume(double v);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <future>
+#include <iostream>
 
 namespace platform::sdl {
 
@@ -85,7 +86,10 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         synthesised.sounds.clear();  // the mixer holds its own copies
 
         HostClock clock;
+        // The game does not look at save results; the player hears of failures here.
+        WriteFailureLog saveFailures(std::cerr, "snowscope");
         RecordStore records(RecordStore::defaultDirectory());
+        records.onWriteFailure(saveFailures.handler());
         AnswerQueue answers;
         CoverScreens covers(answers, clock);
         DesktopGameServices services(answers, records, covers);

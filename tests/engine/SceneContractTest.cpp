@@ -203,7 +203,7 @@ const Expected kContract[] = {
      {{"walk", 8}, {"walkloop", 9}, {"sideRight", 29}, {"sideLeft", 64}, {"idle", 88}, {"strike02", 171}, {"strike03", 200},
       {"chestshot", 229}, {"headshot", 256}, {"dead", 286}, {"getup", 326}, {"snowhit01", 491}, {"snowhit02", 515},
       {"offscreenRight", 540}, {"offscreenLeft", 575}, {"wrath", 599}, {"sideRight2", 652}, {"sideLeft2", 687}, {"win", 705}},
-     {"head", "chest", "skirt", "hand", "forearm", "bicep", "snowhit", "shove", "soundbank"}, 751},
+     {"head", "chest", "skirt", "hand", "forearm", "bicep", "snowhit", "shove", "soundbank"}, 753},  // 752, 753 hold the frozen pose
     {"SantaNEWHeadmainnorandom_298", {{"looper", 2}, {"shakeno", 244}}, {"hitHead", "zom1", "zom2", "zom3", "zom4"}, 363},
     {"santaChest", {}, {}, 4},
     {"santaSkirt", {}, {}, 4},

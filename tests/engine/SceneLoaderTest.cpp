@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -35,6 +39,7 @@ public:
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
+    fs::path path(const std::string& name) const { return m_dir / name; }
 
 private:
     fs::path m_dir;
@@ -428,6 +433,68 @@ TEST(SceneLoader, Includes) {
             EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
         }
     }
+}
+
+// An include is read only when it is a regular file of bounded size inside the
+// scene's folder: /dev/zero would fill memory and a pipe would block for ever.
+TEST(SceneLoader, IncludesOutsideTheFolderOrNotPlainFilesFailAtOnceNamingTheInclude) {
+    struct LimitCase {
+        const char* include;
+        std::function<void(const TempDir&)> plant;
+        const char* error;
+    };
+    const LimitCase cases[] = {
+        {"/dev/zero", [](const TempDir&) {}, "include[1]: '/dev/zero' leaves the scene's folder"},
+        {"../outside.json", [](const TempDir&) {}, "include[1]: '../outside.json' leaves the scene's folder"},
+        {"link.json", [](const TempDir& d) { fs::create_symlink("/dev/zero", d.path("scene/link.json")); },
+         "include[1]: 'link.json' leaves the scene's folder"},
+        {"pipe.json", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.path("scene/pipe.json").c_str(), 0600), 0); },
+         "include[1]: 'pipe.json' is not a regular file"},
+        {"sub", [](const TempDir& d) { fs::create_directories(d.path("scene/sub")); },
+         "include[1]: 'sub' is not a regular file"},
+        {"huge.json", [](const TempDir& d) { fs::resize_file(d.write("scene/huge.json", "{}"), kMaxSceneFileBytes + 1); },
+         "include[1]: 'huge.json' is larger than 16 MiB"},
+    };
+    // Waiting on the pipe would hang the test; this ends it instead.
+    ::alarm(60);
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.include);
+        TempDir dir;
+        dir.write("outside.json", R"({"classes": {"B": {}}})");
+        dir.write("scene/fine.json", R"({"classes": {"C": {}}})");
+        const std::string main =
+            dir.write("scene/main.json", std::string(R"({"root": "A", "classes": {"A": {}}, "include": ["fine.json", ")") +
+                                             c.include + R"("]})");
+        c.plant(dir);
+        const LoadResult r = loadSceneFile(main);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.error, main + ": " + c.error);
+    }
+    ::alarm(0);
+
+    // The main file is held to the same limits.
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.path("pipe.json").c_str(), 0600), 0);
+    ::alarm(60);
+    EXPECT_EQ(loadSceneFile(dir.path("pipe.json").string()).error, dir.path("pipe.json").string() + ": is not a regular file");
+    ::alarm(0);
+    EXPECT_EQ(loadSceneFile("/dev/zero").error, "/dev/zero: is not a regular file");
+}
+
+TEST(SceneLoader, MessagesQuoteValuesShortAndEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "'plain'"},
+        {"", "''"},
+        {"tab\there\x1b[31m", "'tab\\x09here\\x1b[31m'"},
+        {std::string(80, 'x'), "'" + std::string(80, 'x') + "'"},
+        {std::string(81, 'x'), "'" + std::string(80, 'x') + "...'"},
+        // Not cut inside a character: the e-acute would straddle byte 80.
+        {std::string(79, 'x') + "\xc3\xa9z", "'" + std::string(79, 'x') + "...'"},
+    };
+    for (const auto& [value, shown] : cases) EXPECT_EQ(quoteValue(value), shown);
+
+    const LoadResult r = loadSceneString(R"({"root": ")" + std::string(5000, 'R') + R"(\u0007", "classes": {}})", "q.json");
+    EXPECT_EQ(r.error, "q.json: root: unknown class '" + std::string(80, 'R') + "...'");
 }
 
 TEST(SceneLoader, UnreadableOrMalformedFileNamesTheFile) {

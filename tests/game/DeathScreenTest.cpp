@@ -558,4 +558,88 @@ TEST(DeathScreen, AnswersOneTapPerRun) {
     }
 }
 
+// Santa's defeat acts by the screen's state. From rest the screen runs in
+// credits mode; one already running (the health ran out first) takes credits
+// mode while it has not left its wait for the tap, and turns its heading, its
+// deal and its buttons there and then, so the tap rolls the credits on a
+// screen that says so; one past its wait is left as it was.
+TEST(DeathScreen, SantasDefeatTakesCreditsModeByTheScreensState) {
+    const struct {
+        const char* what;
+        int frame;  // where the screen stands at the defeat; 2 is rest
+    } cases[] = {{"at rest", 2}, {"dying, the deal not yet shown", 10}, {"dying, the deal showing", 28},
+                 {"waiting for the tap", 35}, {"leaving", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeathGame g;
+        g.launchInto(6);
+        if (c.frame > 2) {
+            g.die();
+            if (c.frame > 35) {
+                g.runTo(35);
+                g.tap("deadButt");
+            }
+            g.runTo(c.frame);
+        }
+        const bool wasPlaying = g.dead().isPlaying();
+        g.inTick([&] { g.dead().startCredits(); });
+        const bool creditsMode = c.frame <= 35;
+        EXPECT_EQ(int(g.dead().credits), creditsMode ? 1 : 0);
+        EXPECT_EQ(g.dead().isPlaying(), c.frame == 2 || wasPlaying);
+        if (c.frame == 35) {
+            g.step(3);
+            EXPECT_EQ(g.dead().currentFrame(), 35) << "still waiting";
+        }
+        if (c.frame == 40) {
+            ASSERT_NE(g.heading(), nullptr);
+            EXPECT_EQ(g.heading()->currentFrame(), 1);
+            continue;
+        }
+        ASSERT_NE(g.heading(), nullptr);
+        EXPECT_EQ(g.heading()->currentFrame(), 2);
+        for (const char* button : {"deadButt", "deadButt2"}) {
+            EXPECT_FALSE(g.at(std::string("deadTranny.") + button + ".label").visible()) << button;
+            EXPECT_TRUE(g.at(std::string("deadTranny.") + button + ".creditsLabel").visible()) << button;
+        }
+        Clip& deal = g.at("deadTranny.santadevil");
+        EXPECT_EQ(deal.visible(), g.dead().currentFrame() < 21);
+        g.runTo(35);
+        EXPECT_FALSE(deal.visible());
+        g.tap("deadButt2");
+        EXPECT_TRUE(g.advertCalls().empty());
+        EXPECT_GE(g.at("credits").currentFrame(), 2);
+    }
+    // An ordinary death shows the ordinary labels.
+    DeathGame g;
+    g.launchInto(2);
+    g.die();
+    g.runTo(35);
+    EXPECT_TRUE(g.at("deadTranny.deadButt2.label").visible());
+    EXPECT_FALSE(g.at("deadTranny.deadButt2.creditsLabel").visible());
+}
+
+// Strikes that use the health bar up again while the screen waits for its
+// tap leave it waiting, in either mode: only a screen at rest is started.
+TEST(DeathScreen, StrikesDuringTheWaitLeaveItWaiting) {
+    for (bool santa : {false, true}) {
+        SCOPED_TRACE(santa ? "victory" : "death");
+        DeathGame g;
+        g.launchInto(santa ? 6 : 2);
+        if (santa) {
+            g.defeatSanta();
+        } else {
+            g.die();
+        }
+        g.runTo(35);
+        g.at("life").gotoAndStop(60);
+        for (int i = 0; i < 40; ++i) g.inTick([&] { g.at("life").nextFrame(); });
+        EXPECT_EQ(g.at("life").currentFrame(), 100);
+        g.step(5);
+        EXPECT_EQ(g.dead().currentFrame(), 35);
+        EXPECT_FALSE(g.dead().isPlaying());
+        EXPECT_TRUE(g.armed("deadButt"));
+        EXPECT_TRUE(g.armed("deadButt2"));
+    }
+}
+
 }  // namespace

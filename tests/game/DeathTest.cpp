@@ -29,7 +29,8 @@ constexpr int kParked = 2;
 
 // A level with all eight zombies from the start (the first on its hardest
 // difficulty unless told), run until they are registered. Texting, rescues and
-// exploding deaths are off, so a death choice ends in an ordinary death.
+// exploding deaths are off, so a death choice ends in an ordinary death, and
+// nobody throws, so no snowball kills a zombie behind the test's back.
 struct DeathGame : Game {
     explicit DeathGame(int place = 2, const char* difficultyKey = "level02diffi") {
         launchToMenu();
@@ -39,6 +40,7 @@ struct DeathGame : Game {
         root().smsMode = 0;
         root().fmlMode = 0;
         root().explodeMode = 0;
+        director().set("throwingProbability", 100);
     }
     scenes::LevelDirector& director() { return dynamic_cast<scenes::LevelDirector&>(at("cam1.cam2.cam3")); }
     // Zombie i in the order of the level's list.
@@ -127,6 +129,26 @@ TEST(Deaths, AStartTakesTheBodyOverAndCountsOneKillAndOneLadderStep) {
         g.step(200);
         EXPECT_EQ(g.kills(), kills + c.kills);
         EXPECT_EQ(g.ladder(), ladder + c.kills);
+    }
+}
+
+// Two death choices on one zombie in one tick (two blasts over it, a blast and
+// a reaction's end) start one death: one kill, one ladder step.
+TEST(Deaths, TwoChoicesInOneTickCountOneKill) {
+    for (int explode : {0, 1}) {
+        SCOPED_TRACE(explode);
+        DeathGame g;
+        g.everyoneFarFrom(0);
+        g.root().explodeMode = explode;
+        const int kills = g.kills(), ladder = g.ladder();
+        g.inTick([&] {
+            g.walk(0).deathPick();
+            g.walk(0).deathPick();
+        });
+        EXPECT_EQ(g.kills(), kills + 1);
+        EXPECT_EQ(g.ladder(), ladder + 1);
+        g.step(60);
+        EXPECT_EQ(g.kills(), kills + 1);
     }
 }
 

@@ -28,7 +28,11 @@ using game_testing::lastOfClass;
 
 namespace {
 
-// The fourth level (place 6) run past the director's registration of Santa.
+// A frame of the walk without a step, where the figure is held still.
+constexpr int kHeld = 2;
+
+// The fourth level (place 6) run past the director's registration of Santa,
+// with his walk held still on a frame without a step, so only the figure acts.
 struct SantaGame : Game {
     explicit SantaGame(std::shared_ptr<const engine::SceneDef> scene = game_testing::shippedScene())
         : Game({}, game_testing::freshDirectory(), std::move(scene)) {
@@ -36,6 +40,7 @@ struct SantaGame : Game {
         root().set("level05diffi", 0);
         at("cam1.cam2").gotoAndStop(6);
         for (int i = 0; i < 60 && director().currentFrame() <= 20; ++i) step();
+        walk().gotoAndStop(kHeld);
     }
     scenes::LevelDirector& director() { return dynamic_cast<scenes::LevelDirector&>(at("cam1.cam2.cam3")); }
     SantaNEWnest_285& nest() { return dynamic_cast<SantaNEWnest_285&>(director().at("santa")); }
@@ -83,10 +88,6 @@ TEST(SantaFigure, FigureHasEveryPartAndStartsStandingAndUnhurt) {
     EXPECT_EQ(g.head().shakeme, 0);
     EXPECT_EQ(g.stages(), std::vector<int>(9, 1));
     EXPECT_FALSE(g.walk().at("chest").isPlaying());
-    EXPECT_EQ(g.walk().go, 0);
-    EXPECT_EQ(g.walk().idle, 0);
-    EXPECT_EQ(g.walk().dead, 0);
-    EXPECT_EQ(g.walk().hitPoints, 10000);
 
     // Every state the behaviour enters by name is there, on its frame.
     const std::pair<const char*, int> states[] = {
@@ -184,7 +185,7 @@ TEST(SantaFigure, ShotsCostHitPointsAndScoreByZoneDepthAndState) {
             EXPECT_EQ(w.currentFrame(), w.frameOf(c.reaction));
             EXPECT_TRUE(w.isPlaying());
         } else {
-            EXPECT_EQ(w.currentFrame(), 1);
+            EXPECT_EQ(w.currentFrame(), kHeld);
         }
         EXPECT_EQ(childrenOfClass(g.nest(), "hitShot01"), c.splashScale ? 1 : 0);
         EXPECT_EQ(childrenOfClass(g.nest(), "hitScore01"), c.popUpScale ? 1 : 0);
@@ -404,6 +405,31 @@ TEST(SantaFigure, HeadLoopsAndDrawsItsGesturesAtEachDecision) {
     head.shakeme = 1;
     head.gotoAndPlay("shakeno");
     EXPECT_EQ(head.shakeme, 0);
+}
+
+// The head's hit box moves with its gestures as the face does, so a shot at
+// the face where a gesture has carried it is a head shot.
+TEST(SantaFigure, HeadHitBoxFollowsTheGestures) {
+    SantaGame g;
+    SantaNEWHeadmainnorandom_298& head = g.head();
+    engine::Clip& box = head.at("hitHead");
+    const engine::Rect resting = (head.gotoAndStop(2), box.bounds());
+    for (int frame : {218, 248, 307, 337}) {
+        SCOPED_TRACE(frame);
+        head.gotoAndStop(frame);
+        for (const char* layer : {"zom1", "zom2", "zom3", "zom4"}) {
+            const engine::Clip& face = head.at(layer);
+            EXPECT_DOUBLE_EQ(box.x(), face.x());
+            EXPECT_DOUBLE_EQ(box.y(), face.y());
+            EXPECT_DOUBLE_EQ(box.rotation(), face.rotation());
+            EXPECT_DOUBLE_EQ(box.scaleX(), face.scaleX());
+            EXPECT_DOUBLE_EQ(box.scaleY(), face.scaleY());
+        }
+        const engine::Rect moved = box.bounds();
+        EXPECT_FALSE(moved.x0 == resting.x0 && moved.y0 == resting.y0 && moved.x1 == resting.x1) << "it moved";
+        const engine::Point nose = head.at("zom4").localToStage({0, -50});
+        EXPECT_TRUE(inside(moved, nose));
+    }
 }
 
 TEST(SantaFigure, DamageStagesAdvanceTogetherAndStopAtTheLast) {

@@ -1,17 +1,20 @@
-// The record store: exact number round trips, the file format, backups, damaged
-// files set aside, interrupted writes, permissions, names and the default place.
+// The record store: exact number round trips, the file format and its check,
+// backups, damaged files set aside, interrupted and concurrent writes, failure
+// reports, permissions, names and the default place.
 
 #include "platform/RecordStore.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +25,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -94,11 +98,13 @@ TEST_F(RecordStoreTest, NumbersRoundTripBitForBitAsReadableText) {
         {"l_neginf", -inf, "-inf"},
     };
     Record record;
-    std::string expectedText = "snowscope-record 1\n";
+    std::string expectedText = "snowscope-record 2\n";
     for (const ValueCase& c : cases) {
         record[c.key] = c.value;
         expectedText += std::string(c.key) + " " + c.text + "\n";
     }
+    // The key count and the CRC-32 of everything above (worked out elsewhere).
+    expectedText += "end 12 8db02a9e\n";
     ASSERT_TRUE(m_store.write("save", record));
     EXPECT_EQ(slurp(file(".record")), expectedText);
 
@@ -164,7 +170,67 @@ const DamageCase kDamage[] = {
     {"duplicate key", "snowscope-record 1\ntotalProgress 1\ntotalProgress 2\n"},
     {"last line cut off", "snowscope-record 1\ntotalProgress 1\nbestShot 9"},
     {"not a regular file", nullptr},
+    // The current form: the end line holds the key count and the CRC-32 of the
+    // bytes before it (b398a3e2 for the two lines here, 1ee6bb33 for none).
+    {"intact but for its end line", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\n"},
+    {"header alone", "snowscope-record 2\n"},
+    {"end line cut off", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 b398a3e"},
+    {"end line without its newline", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 b398a3e2"},
+    {"a key line lost", "snowscope-record 2\ntotalProgress 3\nend 2 b398a3e2\n"},
+    {"count too high", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 3 b398a3e2\n"},
+    {"a digit changed", "snowscope-record 2\nbestShot 812.26\ntotalProgress 3\nend 2 b398a3e2\n"},
+    {"checksum in capitals", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 B398A3E2\n"},
+    {"a line after the end", "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 b398a3e2\nmedals 1\n"},
+    {"end line of an empty record, then keys", "snowscope-record 2\nend 0 1ee6bb33\nbestShot 1\n"},
 };
+
+TEST_F(RecordStoreTest, CurrentFormPassesItsCheckAndTheFirstFormStillReads) {
+    fs::create_directories(dir());
+    spit(file(".record"), "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 b398a3e2\n");
+    EXPECT_EQ(m_store.read("save"), kFirst);
+    spit(file(".record"), "snowscope-record 2\nend 0 1ee6bb33\n");
+    EXPECT_EQ(m_store.read("save"), Record{});
+    EXPECT_FALSE(fs::exists(file(".record.corrupt-1")));
+
+    // A record written before the end line existed loads, and the next write puts
+    // it, and the new record, in the current form.
+    spit(file(".record"), "snowscope-record 1\nbestShot 812.25\ntotalProgress 3\n");
+    EXPECT_EQ(m_store.read("save"), kFirst);
+    ASSERT_TRUE(m_store.write("save", kSecond));
+    EXPECT_EQ(slurp(file(".record.bak")), "snowscope-record 2\nbestShot 812.25\ntotalProgress 3\nend 2 b398a3e2\n");
+    EXPECT_EQ(slurp(file(".record")).rfind("snowscope-record 2\n", 0), 0u);
+    EXPECT_EQ(m_store.read("save"), kSecond);
+    EXPECT_FALSE(fs::exists(file(".record.corrupt-1")));
+}
+
+// Outside damage (a copy that stopped early, a sync tool, a filesystem losing a
+// file's tail) cuts a record at any byte, also at a line boundary: the cut file is
+// set aside, the backup read, and the next write keeps the backup as it was.
+TEST_F(RecordStoreTest, RecordCutAnywhereIsSetAsideAndItsBackupKept) {
+    const Record good{{"level02Score", 12000}, {"level03Score", 800}, {"totalScore", 25000}, {"zoomLevel", 1}};
+    const Record next{{"level02Score", 12500}, {"level03Score", 800}, {"totalScore", 25500}, {"zoomLevel", 1}};
+    ASSERT_TRUE(m_store.write("save", good));
+    ASSERT_TRUE(m_store.write("save", next));
+    const std::string whole = slurp(file(".record"));
+    const std::string backupText = slurp(file(".record.bak"));
+
+    int lineCuts = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
+        if (length > 0 && whole[length - 1] == '\n') ++lineCuts;
+        fs::remove_all(dir());
+        fs::create_directories(dir());
+        spit(file(".record.bak"), backupText);
+        spit(file(".record"), whole.substr(0, length));
+
+        EXPECT_EQ(m_store.read("save"), good);
+        EXPECT_EQ(slurp(file(".record.corrupt-1")), whole.substr(0, length));
+        ASSERT_TRUE(m_store.write("save", next));
+        EXPECT_EQ(slurp(file(".record.bak")), backupText);
+        EXPECT_EQ(m_store.read("save"), next);
+    }
+    EXPECT_EQ(lineCuts, 5) << "the header and the four key lines";
+}
 
 void plantDamage(const fs::path& path, const DamageCase& damage) {
     if (damage.contents == nullptr) {
@@ -235,14 +301,27 @@ TEST_F(RecordStoreTest, BothDamagedReadsEmptyAndKeepsEveryFile) {
     EXPECT_EQ(m_store.read("save"), kSecond);
 }
 
-TEST_F(RecordStoreTest, TemporaryFileLeftByACrashIsIgnoredThenReplaced) {
+std::vector<std::string> temporaries(const fs::path& directory) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) found.push_back(entry.path().filename());
+    }
+    return found;
+}
+
+TEST_F(RecordStoreTest, TemporaryFilesLeftByCrashesAreIgnoredThenSwept) {
     ASSERT_TRUE(m_store.write("save", kFirst));
-    spit(file(".record.tmp"), "snowscope-record 1\ntotalProgress 99\nhalf-writ");
+    ASSERT_TRUE(m_store.write("other", kFirst));
+    // The fixed name of earlier versions, and writers of this one killed halfway.
+    for (const char* suffix : {".record.tmp", ".record.tmp-4242-0", ".record.tmp-4242-1"})
+        spit(file(suffix), "snowscope-record 2\ntotalProgress 99\nhalf-writ");
+    spit(file(".record.tmp-77-0", "other"), "");
 
     EXPECT_EQ(m_store.read("save"), kFirst);
     ASSERT_TRUE(m_store.write("save", kSecond));
     EXPECT_EQ(m_store.read("save"), kSecond);
-    EXPECT_FALSE(fs::exists(file(".record.tmp")));
+    // Another record's leftovers wait for that record's next write.
+    EXPECT_EQ(temporaries(dir()), std::vector<std::string>{"other.record.tmp-77-0"});
 }
 
 // Restores the file size limit and the SIGXFSZ action when it goes.
@@ -274,35 +353,152 @@ TEST_F(RecordStoreTest, WriteThatFailsBeforeTheRenameLeavesTheOldRecord) {
     struct FailureCase {
         const char* label;
         std::function<bool(RecordStore&)> failingWrite;
-        bool temporaryRemains;
+        const char* report;  // the end of the path, and the reason
     };
-    const fs::path temporary = file(".record.tmp");
     const std::vector<FailureCase> cases = {
-        {"temporary path taken by a directory",
+        {"backup path taken by a directory",
          [&](RecordStore& store) {
-             fs::create_directory(temporary);
-             spit(temporary / "inside", "x");
+             fs::create_directory(file(".record.bak"));
+             spit(file(".record.bak") / "inside", "x");
              return store.write("save", kSecond);
          },
-         true},
+         "save.record.bak: cannot replace: "},
         {"disk full halfway through the temporary file",
          [&](RecordStore& store) {
              const FileSizeLimit limit(256);
              return store.write("save", big);
          },
-         false},
+         "save.record: cannot write: File too large"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.label);
         fs::remove_all(dir());
         ASSERT_TRUE(m_store.write("save", kFirst));
         const std::string before = slurp(file(".record"));
+        std::vector<std::string> reports;
+        m_store.onWriteFailure([&](const RecordStore::Failure& f) { reports.push_back(f.path.string() + ": " + f.reason); });
 
         EXPECT_FALSE(c.failingWrite(m_store));
+        m_store.onWriteFailure({});
         EXPECT_EQ(slurp(file(".record")), before);
         EXPECT_EQ(m_store.read("save"), kFirst);
-        EXPECT_EQ(fs::exists(temporary), c.temporaryRemains);
+        EXPECT_TRUE(temporaries(dir()).empty());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
     }
+}
+
+TEST_F(RecordStoreTest, FailedWritesAreReportedWithThePathAndTheReason) {
+    struct ReportCase {
+        const char* label;
+        std::function<void()> arrange;
+        std::function<bool(RecordStore&)> write;
+        std::function<std::string()> expected;
+    };
+    const auto plainWrite = [](RecordStore& store) { return store.write("save", kFirst); };
+    const std::vector<ReportCase> cases = {
+        {"a file where the folder's parent should be", [&] { spit(m_root / "data", "x"); }, plainWrite,
+         [&] { return (m_root / "data").string() + ": is not a folder"; }},
+        {"a file where the folder should be",
+         [&] {
+             fs::create_directories(m_root / "data");
+             spit(dir(), "x");
+         },
+         plainWrite, [&] { return dir().string() + ": is not a folder"; }},
+        {"a key that is not a plain name", [] {},
+         [](RecordStore& store) { return store.write("save", {{"two words", 1}}); },
+         [&] { return file(".record").string() + ": not a valid key: two words"; }},
+        {"no folder at all", [] {},
+         [](RecordStore&) {
+             RecordStore nowhere{fs::path{}};
+             bool reported = false;
+             nowhere.onWriteFailure([&](const RecordStore::Failure& f) {
+                 reported = f.path == "save.record" && f.reason == "there is no folder to keep records in";
+             });
+             return nowhere.write("save", kFirst) || !reported;
+         },
+         {}},
+    };
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(m_root / "data");
+        c.arrange();
+        std::vector<std::string> reports;
+        m_store.onWriteFailure([&](const RecordStore::Failure& f) { reports.push_back(f.path.string() + ": " + f.reason); });
+        EXPECT_FALSE(c.write(m_store));
+        m_store.onWriteFailure({});
+        if (c.expected) {
+            EXPECT_EQ(reports, std::vector<std::string>{c.expected()});
+        }
+    }
+    // A good write tells nothing.
+    fs::remove_all(m_root / "data");
+    int reports = 0;
+    m_store.onWriteFailure([&](const RecordStore::Failure&) { ++reports; });
+    EXPECT_TRUE(m_store.write("save", kFirst));
+    EXPECT_EQ(reports, 0);
+}
+
+TEST(WriteFailureLog, OneLinePerFailureAtMostOncePerIntervalAndTheRestCounted) {
+    using namespace std::chrono_literals;
+    std::chrono::steady_clock::time_point now{};
+    std::ostringstream out;
+    {
+        platform::WriteFailureLog log(out, "snowshot", 10s, [&] { return now; });
+        log.report({"/data/save.record", "cannot write: No space left on device"});
+        now += 3s;
+        log.report({"/data/save.record", "cannot write: No space left on device"});
+        log.report({"/data/save.record", "cannot create a temporary file: Read-only file system"});
+        EXPECT_EQ(out.str(), "snowshot: cannot save /data/save.record: cannot write: No space left on device\n");
+        now += 8s;
+        log.report({"/data/line\nbreak", "is not a folder"});
+        now += 1s;
+        log.report({"/data/save.record", "cannot write: File too large"});
+    }
+    EXPECT_EQ(out.str(),
+              "snowshot: cannot save /data/save.record: cannot write: No space left on device\n"
+              "snowshot: cannot save /data/line\\x0abreak: is not a folder (2 more failed since the last report)\n"
+              "snowshot: 1 more save failed, the last: cannot save /data/save.record: cannot write: File too large\n");
+}
+
+// Several processes saving into one folder at once (two game instances, or the
+// game and a tool): every read sees a whole record, and nothing good is set aside.
+TEST_F(RecordStoreTest, ConcurrentWritersNeverSetAGoodRecordAside) {
+    constexpr int kWriters = 4, kWrites = 60;
+    ASSERT_TRUE(m_store.write("save", {{"writer", -1}, {"write", 0}}));
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            RecordStore store(dir());
+            int failed = 0;
+            for (int i = 1; i <= kWrites; ++i) failed += store.write("save", {{"writer", w}, {"write", i}}) ? 0 : 1;
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    // Read meanwhile, as a second game starting up would.
+    int emptyReads = 0, reads = 0;
+    std::map<pid_t, int> ended;
+    while (ended.size() < children.size()) {
+        const Record seen = RecordStore(dir()).read("save");
+        ++reads;
+        if (seen.size() != 2) ++emptyReads;
+        for (const pid_t pid : children) {
+            int status = 0;
+            if (ended.count(pid) == 0 && ::waitpid(pid, &status, WNOHANG) == pid) ended[pid] = status;
+        }
+    }
+    for (const auto& [pid, status] : ended) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    EXPECT_EQ(emptyReads, 0) << "of " << reads << " reads";
+    std::vector<std::string> setAside;
+    for (const auto& entry : fs::directory_iterator(dir())) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) setAside.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(setAside, std::vector<std::string>{});
+    EXPECT_EQ(m_store.read("save").at("write"), kWrites);
+    EXPECT_TRUE(temporaries(dir()).empty());
 }
 
 TEST_F(RecordStoreTest, FilesArePrivateWhateverTheUmask) {

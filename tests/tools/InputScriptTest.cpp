@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 using snowshot::InputEvent;
 using engine::EventType;
@@ -99,12 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"3 service login ok", "signin or score"}, BadCase{"3 service score place3 5", "unknown board 'place3'"},
                     BadCase{"3 service score total lots", "'lots'"}, BadCase{"3 service score total", "BOARD"},
                     BadCase{"3 ad banner ready", "interstitial or video"}, BadCase{"3 ad interstitial granted", "'granted'"},
-                    BadCase{"3 ad video maybe", "'maybe'"}, BadCase{"3 ad video", "ready"}));
+                    BadCase{"3 ad video maybe", "'maybe'"}, BadCase{"3 ad video", "ready"},
+                    BadCase{"3 tap \x1b[31m 2", "x: expected a number, got '\\x1b[31m'"},
+                    BadCase{"3 focus \x7f\x01", "got '\\x7f\\x01'"}));
 
-TEST(InputScript, UnreadableFileIsAnError) {
-    const auto r = snowshot::loadInputScript("/nonexistent/dir/in.txt");
-    EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("/nonexistent/dir/in.txt"), std::string::npos);
+TEST(InputScript, FileThatIsMissingOrNotAPlainFileOrTooLargeIsAnError) {
+    const fs::path dir = fs::temp_directory_path() / ("snowshot-input-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::resize_file((std::ofstream(dir / "huge.txt"), dir / "huge.txt"), snowshot::kMaxInputScriptBytes + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/dir/in.txt", "--input '/nonexistent/dir/in.txt': can't read the input script"},
+        {dir.string(), "--input '" + dir.string() + "': is not a regular file"},
+        {"/dev/zero", "--input '/dev/zero': is not a regular file"},
+        {(dir / "huge.txt").string(), "--input '" + (dir / "huge.txt").string() + "': is larger than 16 MiB"},
+    };
+    for (const auto& [file, error] : cases) {
+        const auto r = snowshot::loadInputScript(file);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.error, error);
+        EXPECT_EQ(r.errorLine, 0);
+    }
+    fs::remove_all(dir);
 }
 
 // Scripted answers reach the headless stand-ins: one answer per request, in order,

@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/RecordStore.h"
+
+#include <csignal>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -46,10 +53,10 @@ protected:
         errors = err.str();
         return code;
     }
-    // A game run with its records in the test's folder.
-    std::vector<std::string> gameArgs(const std::string& ticks, const std::string& stem) const {
-        return {"--ticks", ticks, "--out", path(stem + ".png"), "--dump", path(stem + ".json"), "--data-dir", path("records"),
-                "--size", "256x192"};
+    // A game run with its records in the test's folder, or in `records`.
+    std::vector<std::string> gameArgs(const std::string& ticks, const std::string& stem, const std::string& records = {}) const {
+        return {"--ticks", ticks, "--out", path(stem + ".png"), "--dump", path(stem + ".json"), "--data-dir",
+                records.empty() ? path("records") : records, "--size", "256x192"};
     }
     // The same run on the demonstration scene, whose clips the checks below know.
     std::vector<std::string> demoArgs(const std::string& ticks, const std::string& stem) const {
@@ -136,7 +143,7 @@ TEST_F(Snowshot, ClipRendersOneClassFittedOnAClearImage) {
 
 struct UsageCase {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
 };
 
 TEST_F(Snowshot, BadCommandLinesExitWithTwo) {
@@ -155,6 +162,13 @@ TEST_F(Snowshot, BadCommandLinesExitWithTwo) {
         {{"--ticks", "3", "--out", out, "--ticks", "4"}, "twice"},
         {{"--ticks", "3", "--out"}, "missing"},
         {{"--clip", "noSuchClass", "--out", out}, "'noSuchClass'"},
+        // An empty folder would quietly mean the player's own records.
+        {{"--ticks", "3", "--out", out, "--data-dir", ""}, "--data-dir: expected a folder"},
+        {{"--ticks", "3", "--out", out, "--data-dir", path("records"), "--input", dir.string()}, "is not a regular file"},
+        // Values are quoted short, control bytes escaped: no terminal codes reach the screen.
+        {{"--ticks", "3", "--out", out, "--\x1b[2J" + std::string(300, 'x'), "1"},
+         "unknown option '--\\x1b[2J" + std::string(74, 'x') + "...'\n"},
+        {{"--ticks", "3", "--out", out, "--size", std::string(200, '9') + "\n"}, "'" + std::string(80, '9') + "...'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.message;
@@ -181,6 +195,12 @@ TEST_F(Snowshot, UnloadableSceneOrUnwritableOutputExitsWithOne) {
 
     EXPECT_EQ(run({"--ticks", "1", "--out", path("no/such/dir/shot.png"), "--data-dir", path("records")}), 1);
     EXPECT_NE(errors.find("shot.png"), std::string::npos) << errors;
+
+    // Control bytes in a path reach the terminal escaped.
+    args = gameArgs("1", "shot");
+    args.insert(args.end(), {"--scene", path("\x1b[2J.json")});
+    EXPECT_EQ(run(args), 1);
+    EXPECT_EQ(errors, "snowshot: " + path("\\x1b[2J.json") + ": cannot read file\n");
 }
 
 // The shipped script plays the way into the first level as a player would:
@@ -194,6 +214,123 @@ TEST_F(Snowshot, TheShippedScriptEntersTheFirstLevelFromTheMenu) {
     EXPECT_EQ(state["clips"]["cam1.cam2"]["frame"], 2);
     EXPECT_EQ(state["clips"]["cam1.cam2.cam3"]["class"], "characternest_105");
     EXPECT_EQ(state["clips"]["tranny"]["frame"], 2);
+}
+
+// A pipe as the input script would block the run; it is refused at once.
+TEST_F(Snowshot, InputScriptThatIsAPipeExitsWithTwoAtOnce) {
+    ASSERT_EQ(::mkfifo(path("in.txt").c_str(), 0600), 0);
+    auto args = gameArgs("5", "shot");
+    args.insert(args.end(), {"--input", path("in.txt")});
+    ::alarm(60);  // ends the test should the run wait on the pipe
+    EXPECT_EQ(run(args), 2);
+    ::alarm(0);
+    EXPECT_NE(errors.find("--input '" + path("in.txt") + "': is not a regular file"), std::string::npos) << errors;
+}
+
+// A game record: both first-run groups present, services off.
+platform::RecordStore::Record savedGame(double firstLevelBest, double total) {
+    return {{"zoomLevel", 1},         {"installedGame", 1},     {"nogooglegame", 1},  {"clips", 6},
+            {"level02Score", firstLevelBest}, {"level02ScoreLast", 900}, {"totalScore", total}, {"dead", 40}};
+}
+
+// The record is cut at a line boundary by something outside the game: the line
+// of zoomLevel, the last key, is gone. Taking that as a whole record would reset
+// every score; instead it is set aside, the backup loaded, and the save that
+// follows leaves the backup as it was.
+TEST_F(Snowshot, CutRecordWithAGoodBackupKeepsItsScoresAndTheBackup) {
+    const fs::path records = path("records");
+    platform::RecordStore store(records);
+    ASSERT_TRUE(store.write("totalProgress", savedGame(12000, 30000)));
+    ASSERT_TRUE(store.write("totalProgress", savedGame(12500, 30500)));
+    const std::string backup = readFile(records / "totalProgress.record.bak");
+    const std::string whole = readFile(records / "totalProgress.record");
+    const std::string cut = whole.substr(0, whole.find("zoomLevel "));
+    std::ofstream(records / "totalProgress.record", std::ios::binary | std::ios::trunc) << cut;
+
+    writeScript("in.txt", "10 focus out\n");  // losing focus saves, once the game listens for it
+    auto args = gameArgs("12", "shot");
+    args.insert(args.end(), {"--input", path("in.txt")});
+    ASSERT_EQ(run(args), 0) << errors;
+    EXPECT_EQ(errors, "");
+
+    const auto record = dump("shot").at("record");
+    EXPECT_EQ(record.at("level02Score"), 12000);
+    EXPECT_EQ(record.at("totalScore"), 30000);
+    EXPECT_EQ(record.at("dead"), 40);
+    EXPECT_EQ(readFile(records / "totalProgress.record.bak"), backup);
+    EXPECT_EQ(readFile(records / "totalProgress.record.corrupt-1"), cut);
+    ASSERT_TRUE(fs::exists(records / "totalProgress.record")) << "the focus loss saved";
+    const auto saved = platform::RecordStore(records).read("totalProgress");
+    EXPECT_EQ(saved.at("level02Score"), 12000);
+    EXPECT_EQ(saved.at("zoomLevel"), 1);
+}
+
+// Runs `fn` in a child process that cannot write into folders that are not
+// its own: as "nobody" when the tests run as root, who may write anywhere.
+// Gives the child's exit code; what it wrote to `out` comes back there.
+int runUnprivileged(const std::function<int(std::string& out)>& fn, std::string& out) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        std::string text;
+        const int code = fn(text);
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fds[1], text.data() + done, text.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(code);
+    }
+    ::close(fds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game does not notice a failed save and plays on; the host prints one line
+// naming the path and the reason, at most one a few seconds (the rest counted).
+TEST_F(Snowshot, FailedSavesPrintALineNamingThePathAndTheReason) {
+    // Each focus loss saves, once the game listens for it.
+    writeScript("in.txt", "10 focus out\n11 focus in\n12 focus out\n");
+    fs::permissions(dir, fs::perms::all);  // the unprivileged run writes its image here
+
+    // A read-only data folder.
+    const fs::path readOnly = dir / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    auto args = gameArgs("14", "ro", readOnly.string());
+    args.insert(args.end(), {"--input", path("in.txt")});
+    std::string printed;
+    const int code = runUnprivileged(
+        [&](std::string& out) {
+            std::ostringstream o, e;
+            const int c = snowshot::run(args, o, e);
+            out = e.str();
+            return c;
+        },
+        printed);
+    EXPECT_EQ(code, 0) << printed;
+    const std::string line = "cannot save " + (readOnly / "totalProgress.record").string() +
+                             ": cannot create a temporary file: Permission denied\n";
+    // The second failure, seconds after the first, is only counted, in a last line.
+    EXPECT_EQ(printed, "snowshot: " + line + "snowshot: 1 more save failed, the last: " + line);
+
+    // A data folder that is a file.
+    std::ofstream(dir / "a-file") << "x";
+    args = gameArgs("14", "file", path("a-file"));
+    args.insert(args.end(), {"--input", path("in.txt")});
+    EXPECT_EQ(run(args), 0) << errors;
+    EXPECT_EQ(errors, "snowshot: cannot save " + path("a-file") + ": is not a folder\n" +
+                          "snowshot: 1 more save failed, the last: cannot save " + path("a-file") + ": is not a folder\n");
+    EXPECT_EQ(dump("file").at("record").at("clips"), 6) << "the game played on";
 }
 
 }  // namespace

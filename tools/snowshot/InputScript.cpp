@@ -1,11 +1,11 @@
 #include "tools/snowshot/InputScript.h"
 
+#include "engine/SceneLoader.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -30,7 +30,7 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string quoted(std::string_view s) { return engine::quoteValue(s); }
 
 double number(std::string_view w, const char* what) {
     double v = 0;
@@ -172,15 +172,13 @@ ScriptResult parseInputScript(std::string_view text, const std::string& fileName
 }
 
 ScriptResult loadInputScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (const std::string problem = engine::readRegularFile(path, kMaxInputScriptBytes, text); !problem.empty()) {
         ScriptResult r;
-        r.error = path + ": can't read the input script";
+        r.error = "--input " + quoted(path) + ": " + (problem == "cannot be read" ? "can't read the input script" : problem);
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseInputScript(text.str(), path);
+    return parseInputScript(text, path);
 }
 
 namespace {

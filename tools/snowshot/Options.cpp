@@ -1,5 +1,7 @@
 #include "tools/snowshot/Options.h"
 
+#include "engine/SceneLoader.h"
+
 #include <charconv>
 #include <cstdint>
 #include <set>
@@ -38,7 +40,7 @@ Int whole(const std::string& s, const std::string& option, Int min, Int max) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size() || v < min || v > max)
         throw UsageError(option + ": expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                         ", got '" + s + "'");
+                         ", got " + engine::quoteValue(s));
     return v;
 }
 
@@ -55,9 +57,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.help = true;
             return o;
         }
-        if (a.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + a + "'");
-        if (!seen.insert(a).second) throw UsageError(a + " given twice");
-        if (i + 1 >= args.size()) throw UsageError(a + ": missing its value");
+        if (a.rfind("--", 0) != 0) throw UsageError("unexpected argument " + engine::quoteValue(a));
+        if (!seen.insert(a).second) throw UsageError(engine::quoteValue(a) + " given twice");
+        if (i + 1 >= args.size()) throw UsageError(engine::quoteValue(a) + ": missing its value");
         const std::string& v = args[++i];
         if (a == "--ticks") {
             o.ticks = whole<std::uint64_t>(v, a, 0, 100'000'000);
@@ -71,7 +73,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.out = v;
         } else if (a == "--size") {
             const auto x = v.find('x');
-            if (x == std::string::npos) throw UsageError("--size: expected WxH, got '" + v + "'");
+            if (x == std::string::npos) throw UsageError("--size: expected WxH, got " + engine::quoteValue(v));
             o.width = whole<int>(v.substr(0, x), "--size width", 1, kMaxSide);
             o.height = whole<int>(v.substr(x + 1), "--size height", 1, kMaxSide);
         } else if (a == "--seed") {
@@ -79,13 +81,15 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--input") {
             o.input = v;
         } else if (a == "--data-dir") {
+            // Empty would mean the player's own records, which a run must not touch by mistake.
+            if (v.empty()) throw UsageError("--data-dir: expected a folder, got an empty value");
             o.dataDir = v;
         } else if (a == "--dump") {
             o.dump = v;
         } else if (a == "--scene") {
             o.scene = v;
         } else {
-            throw UsageError("unknown option '" + a + "'");
+            throw UsageError("unknown option " + engine::quoteValue(a));
         }
     }
     const bool ticks = seen.count("--ticks") != 0;

@@ -24,7 +24,7 @@ struct Options {
     std::string out;    // the PNG to write
     int width = 1024, height = 768;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;  // the record store's folder; the default one when empty
+    std::string dataDir;  // the record store's folder; the player's own when not given
     std::string dump;     // the state dump to write, if any
 
     // --ticks N: the game from launch

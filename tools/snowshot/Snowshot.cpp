@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace snowshot {
 namespace {
@@ -33,6 +34,24 @@ constexpr engine::Color kWindowBackground{0, 0, 0, 1};
 // Behind a single clip: transparent, so artists can lay the image over anything.
 constexpr engine::Color kClipBackground{0, 0, 0, 0};
 
+// A message as it reaches the terminal: control bytes (from paths, say) as \xNN,
+// so that none of them moves the cursor or recolours the screen.
+std::string printable(std::string_view message) {
+    std::string out;
+    for (const char ch : message) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 void writePng(const render::Image& image, const std::string& path) {
     std::string error;
     if (!image.writePng(path, &error)) throw RunError(path + ": " + error);
@@ -45,14 +64,18 @@ void writeDump(const engine::Runtime& runtime, const std::string& path) {
 }
 
 // Everything one run needs, in the order it must be built: the game's factories
-// capture `services`, whose outside packages are the host's stand-ins.
+// capture `services`, whose outside packages are the host's stand-ins. Saves
+// that fail are told on `err`; the game itself does not notice them.
 struct Session {
+    platform::WriteFailureLog saveFailures;
     platform::RecordStore records;
     platform::HostServices services;
     std::unique_ptr<platform::headless::HeadlessHost> host;
 
-    Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene)
-        : records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+    Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
+        : saveFailures(err, "snowshot"),
+          records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+        records.onWriteFailure(saveFailures.handler());
         services.records = &records;
         services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
         services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
@@ -63,14 +86,14 @@ struct Session {
     }
 };
 
-int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
+int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err) {
     InputScript script;
     if (!o.input.empty()) {
         auto parsed = loadInputScript(o.input);
         if (!parsed) throw UsageError(parsed.error);
         script = std::move(parsed.script);
     }
-    Session s(o, std::move(scene));
+    Session s(o, std::move(scene), err);
     auto& host = *s.host;
 
     std::size_t next = 0;
@@ -97,9 +120,9 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
     return 0;
 }
 
-int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene) {
-    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class '" + o.clipClass + "'");
-    Session s(o, std::move(scene));
+int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err) {
+    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class " + engine::quoteValue(o.clipClass));
+    Session s(o, std::move(scene), err);
     auto& host = *s.host;
     host.start(o.clipClass);
     engine::Clip& clip = host.runtime().root();
@@ -124,13 +147,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const std::string scenePath = o.scene.empty() ? std::string(SNOWSCOPE_ASSETS_DIR) + "/scene.json" : o.scene;
         auto loaded = engine::loadSceneFile(scenePath);
         if (!loaded) throw RunError(loaded.error);
-        return o.mode == Options::Mode::Game ? runGame(o, loaded.scene) : runClip(o, loaded.scene);
+        return o.mode == Options::Mode::Game ? runGame(o, loaded.scene, err) : runClip(o, loaded.scene, err);
     } catch (const UsageError& e) {
-        err << "snowshot: " << e.what() << "\n";
+        err << "snowshot: " << printable(e.what()) << "\n";
         if (args.empty()) err << kUsage;
         return 2;
     } catch (const std::exception& e) {
-        err << "snowshot: " << e.what() << "\n";
+        err << "snowshot: " << printable(e.what()) << "\n";
         return 1;
     }
 }

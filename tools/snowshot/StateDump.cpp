@@ -3,8 +3,11 @@
 #include "shell/Game.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace snowshot {
 
@@ -29,6 +32,28 @@ std::string segment(const engine::Clip& clip) {
     }
     return clip.name();
 }
+
+// Fills a JSON object in the order keys first come, a later value for a key
+// replacing the earlier one. ordered_json finds keys by a linear search, which
+// would make a dump of a large record quadratic; the index here keeps it linear.
+class ObjectFiller {
+public:
+    explicit ObjectFiller(nlohmann::ordered_json& object)
+        : m_members((object = nlohmann::ordered_json::object()).get_ref<nlohmann::ordered_json::object_t&>()) {}
+
+    void set(const std::string& key, nlohmann::ordered_json value) {
+        const auto [it, added] = m_index.try_emplace(key, m_members.size());
+        if (added) {
+            m_members.emplace_back(key, std::move(value));
+        } else {
+            (m_members.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(value);
+        }
+    }
+
+private:
+    nlohmann::ordered_json::object_t& m_members;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
 
 nlohmann::ordered_json box(const engine::Rect& r) {
     if (r.empty()) return nullptr;
@@ -62,14 +87,14 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
     nlohmann::ordered_json out;
     out["tick"] = runtime.tickCount();
 
-    auto& fields = out["fields"] = nlohmann::ordered_json::object();
-    root.forEachField([&](const std::string& name, const engine::Value& v) { fields[name] = value(v); });
+    ObjectFiller fields(out["fields"]);
+    root.forEachField([&](const std::string& name, const engine::Value& v) { fields.set(name, value(v)); });
 
-    auto& record = out["record"] = nlohmann::ordered_json::object();
-    for (const auto& [key, v] : shell::liveRecord(runtime)) record[key] = dumpNumber(v);
+    ObjectFiller record(out["record"]);
+    for (const auto& [key, v] : shell::liveRecord(runtime)) record.set(key, dumpNumber(v));
 
     // Pre-order, children bottom to top: the order they are drawn in.
-    auto& clips = out["clips"] = nlohmann::ordered_json::object();
+    ObjectFiller clips(out["clips"]);
     std::function<void(const engine::Clip&)> walk = [&](const engine::Clip& c) {
         nlohmann::ordered_json e;
         e["class"] = c.className();
@@ -79,7 +104,7 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
         e["alpha"] = dumpNumber(c.alpha());
         e["bounds"] = box(c.bounds());
         if (const auto* text = dynamic_cast<const engine::TextField*>(&c)) e["text"] = text->text();
-        clips[instancePath(c)] = std::move(e);
+        clips.set(instancePath(c), std::move(e));
         for (int i = 0; i < c.numChildren(); ++i) walk(*c.childAt(i));
     };
     walk(root);
