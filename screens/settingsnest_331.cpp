@@ -100,8 +100,9 @@ void uinestresume_408::resume() {
 
 // Leaving a level: the scene stops sorting and shooting, the movers stop, and the
 // transition plays on from its idle frame toward the menu; it closes the panel.
-// With the transition or the death screen already under way the level is being
-// left (and banked) by that screen, so exit then only resumes, as on the menu.
+// With the transition or the death screen already under way, that screen owns
+// the change of place (a second start would tear the level down and bank the
+// run twice), so exit then only resumes, as on the menu.
 void uinestresume_408::exit() {
     const bool screensIdle =
         g().at("tranny").currentFrame() == kScreenIdle && g().at("deadTranny").currentFrame() == kScreenIdle;
