@@ -15,8 +15,8 @@ struct GalleryLook {
     int boxThighs;    // the large copy in the info box
 };
 
-inline constexpr int kGalleryLooks = 9;
-inline constexpr std::array<GalleryLook, kGalleryLooks> kGalleryLook = {{
+inline constexpr int kGalleryLookCount = 9;
+inline constexpr std::array<GalleryLook, kGalleryLookCount> kGalleryLook = {{
     {7, 2, 4, 0, 2},
     {8, 2, 5, 0, 2},
     {9, 2, 2, 0, 2},

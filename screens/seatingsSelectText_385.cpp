@@ -23,7 +23,7 @@ void untouchable(engine::Clip* c) {
 
 seatingsSelectText_385::seatingsSelectText_385(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(kEmpty, &seatingsSelectText_385::empty);
-    for (int k = 1; k <= kGalleryLooks; ++k) onFrame(k + 1, [this, k] { look(k); });
+    for (int k = 1; k <= kGalleryLookCount; ++k) onFrame(k + 1, [this, k] { look(k); });
     onFrame(kSanta, &seatingsSelectText_385::santa);
     onFrame(kMrsClaus, &seatingsSelectText_385::mrsClaus);
 }

@@ -54,17 +54,17 @@ struct Gallery {
 uifloor02seatings_378::uifloor02seatings_378(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, &uifloor02seatings_378::wire);
     onFrame(2, &uifloor02seatings_378::showLooks);
-    for (int k = 1; k < kGalleryLooks; ++k) onFrame(k + kNoneUnlocked, [this, k] { unlockUpTo(k); });
-    onFrame(kGalleryLooks + kNoneUnlocked, &uifloor02seatings_378::unlockAll);
+    for (int k = 1; k < kGalleryLookCount; ++k) onFrame(k + kNoneUnlocked, [this, k] { unlockUpTo(k); });
+    onFrame(kGalleryLookCount + kNoneUnlocked, &uifloor02seatings_378::unlockAll);
 }
 
 void uifloor02seatings_378::wire() {
-    for (int k = 1; k <= kGalleryLooks; ++k) onTouch(child(numbered("butt", k, true)), [this, k] { chooseSlot(k); });
+    for (int k = 1; k <= kGalleryLookCount; ++k) onTouch(child(numbered("butt", k, true)), [this, k] { chooseSlot(k); });
     show(child("locks"), kNotChosen);
 }
 
 void uifloor02seatings_378::showLooks() {
-    for (int k = 1; k <= kGalleryLooks; ++k) {
+    for (int k = 1; k <= kGalleryLookCount; ++k) {
         engine::Clip* figure = child(numbered("ghoul", k, false));
         if (!figure) continue;
         const GalleryLook& look = kGalleryLook[size_t(k - 1)];
