@@ -21,7 +21,7 @@ instantmessengerMegaNest_430::instantmessengerMegaNest_430(engine::ClipInit init
     onFrame(1, &instantmessengerMegaNest_430::plainLook);
     onFrame(kIdleFrame, &instantmessengerMegaNest_430::idle);
     onFrame(kFirstShowFrame, &instantmessengerMegaNest_430::showMessage);
-    onFrame(13, &instantmessengerMegaNest_430::holdIfAsked);
+    onFrame(kFirstOnShowFrame, &instantmessengerMegaNest_430::holdIfAsked);
     onFrame("hold", &instantmessengerMegaNest_430::armClose);
     onFrame("close", &instantmessengerMegaNest_430::countTutorial);
     onFrame(159, &instantmessengerMegaNest_430::stopFigure);
@@ -73,6 +73,15 @@ void instantmessengerMegaNest_430::closeTouch() {
     setChildrenTouchable(false);
     gotoAndPlay("close");
     if (engine::Clip* button = child(kCloseButton)) button->removeListener(EventType::TouchBegin, kCloseKey);
+}
+
+bool instantmessengerMegaNest_430::showsMessage(const engine::Clip& messenger) {
+    const int f = messenger.currentFrame();
+    return f >= kFirstOnShowFrame && f < kCloseFrame;
+}
+
+void instantmessengerMegaNest_430::closeMessageOnShow(engine::Clip& messenger) {
+    if (showsMessage(messenger)) messenger.gotoAndPlay("close");
 }
 
 void instantmessengerMegaNest_430::countTutorial() {

@@ -21,6 +21,7 @@ public:
     static constexpr int kIdleFrame = 2;
     static constexpr int kReservedFrame = 3;
     static constexpr int kFirstShowFrame = 5;
+    static constexpr int kFirstOnShowFrame = 13;
     static constexpr int kHoldFrame = 149;
     static constexpr int kCloseFrame = 150;
     static constexpr int kLastFrame = 160;
@@ -36,6 +37,14 @@ public:
 
     // Touch-begin handler of buttUp: closes a holding message.
     void closeTouch();
+
+    // A message is on show from frame 13 until it starts closing (holding on
+    // "hold" included); earlier it is idle, reserved or still opening.
+    static bool showsMessage(const engine::Clip& messenger);
+    // What the outside closers do (focus loss, the back key, the settings
+    // button): a message on show goes to "close" and plays; one still opening,
+    // or already closing, is left alone, so it is not closed (and counted) twice.
+    static void closeMessageOnShow(engine::Clip& messenger);
 
 private:
     void plainLook();        // frame 1

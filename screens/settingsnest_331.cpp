@@ -2,6 +2,10 @@
 
 #include "engine/Runtime.h"
 #include "screens/SceneTeardown.h"
+#include "screens/settingsPages.h"
+#include "screens/touchtiltmeganest_333.h"
+#include "screens/uieditbuttonnest_405.h"
+#include "screens/uifloor02seatings_378.h"
 #include "shell/Registration.h"
 #include "shell/gameRoot.h"
 
@@ -14,6 +18,7 @@ constexpr double kOpenZoom = 0.9;
 constexpr int kMenuPlace = 1;
 constexpr int kCreditsIdle = 1;
 constexpr int kCreditsStart = 2;
+constexpr int kScreenIdle = 2;  // the transition's and the death screen's idle frame
 
 void cue(shell::gameRoot& g, const char* name) { g.at("soundbank2").at(name).nextFrame(); }
 
@@ -95,8 +100,13 @@ void uinestresume_408::resume() {
 
 // Leaving a level: the scene stops sorting and shooting, the movers stop, and the
 // transition plays on from its idle frame toward the menu; it closes the panel.
+// With the transition or the death screen already under way, that screen owns
+// the change of place (a second start would tear the level down and bank the
+// run twice), so exit then only resumes, as on the menu.
 void uinestresume_408::exit() {
-    if (g().placeShown() == kMenuPlace) {
+    const bool screensIdle =
+        g().at("tranny").currentFrame() == kScreenIdle && g().at("deadTranny").currentFrame() == kScreenIdle;
+    if (g().placeShown() == kMenuPlace || !screensIdle) {
         resume();
         return;
     }
@@ -266,6 +276,10 @@ uinesttagteammode_398::uinesttagteammode_398(engine::ClipInit init)
 namespace shell {
 
 void addSettingsClasses(engine::ClassRegistry& classes) {
+    screens::addSettingsButtonClasses(classes);
+    screens::addSettingsPageClasses(classes);
+    screens::addControlDemoClasses(classes);
+    screens::addGalleryClasses(classes);
     classes.add<screens::settingsnest_331>("settingsnest_331");
     classes.add<screens::uinestresume_408>("uinestresume_408");
     classes.add<screens::uinestplaycredits_396>("uinestplaycredits_396");

@@ -2,8 +2,9 @@
 // The settings panel, the game's pause screen. It follows settingsShow: while it
 // is 1 the panel slides in one frame a tick and pauses the game on its first
 // step; while it is 0 it slides back and ends the pause on its resting frame.
-// Its resume nest closes it or leaves the level; its credits button rolls the
-// credits.
+// Its tab bar opens the setting page (the options beside the control
+// demonstration) or the seating page (the character gallery); its resume nest
+// closes it or leaves the level; its credits button rolls the credits.
 
 #include "engine/Clip.h"
 #include "engine/Field.h"

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "screens/OverlayScreen.h"
 #include "screens/SceneTeardown.h"
+#include "screens/settingsnest_331.h"
 #include "shell/MusicClip.h"
 #include "shell/clipswarningnest_322.h"
 #include "shell/gameRoot.h"
@@ -165,8 +166,24 @@ void trannynest_418::placeCrosshair() {
     if (!inGame()) return;
     fadeMusic();
     shell::gameRoot& game = g();
-    game.gamePaused = 0;
+    endPauseUnlessPanelOpen(game);
     settleCameraOnNewPlace(game);
+}
+
+// The new place starts unpaused, unless the settings panel was opened on the
+// way (the focus was lost): then it stays paused until the panel closes. A panel
+// past its pausing step may have paused before the new place's movers existed,
+// so the pause is taken anew over them all: resumed and paused again, each mover
+// keeps what it was doing. A panel still on its way there pauses them itself.
+void trannynest_418::endPauseUnlessPanelOpen(shell::gameRoot& game) {
+    if (game.settingsShow != 1) {
+        game.gamePaused = 0;
+        return;
+    }
+    const engine::Clip* panel = game.child("settingsnest");
+    if (!panel || panel->currentFrame() < settingsnest_331::kPauseFrame) return;
+    game.pauseOff();
+    game.pauseOn();
 }
 
 void trannynest_418::letTouchesThrough() {

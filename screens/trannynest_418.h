@@ -56,6 +56,7 @@ private:
     shell::MusicClip& song(const char* name) const;  // in the music bank
     shell::MusicClip& wind() const;
     bool towardMenu() const;
+    static void endPauseUnlessPanelOpen(shell::gameRoot& game);
 };
 
 }  // namespace screens

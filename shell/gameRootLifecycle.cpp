@@ -3,6 +3,7 @@
 // as it closes; the focus handlers only ask for the panel.
 
 #include "engine/Runtime.h"
+#include "screens/instantmessengerMegaNest_430.h"
 #include "shell/gameRoot.h"
 
 namespace shell {
@@ -12,9 +13,6 @@ namespace {
 // The controls are wired and settingsShow reset at this start-up frame; before
 // it there is no play to pause, so a focus loss only saves.
 constexpr int kControlsFrame = 29;
-// The messenger shows a message from this frame on; earlier it is idle,
-// reserved or still opening, and the closers leave it alone.
-constexpr int kMessageOnShow = 13;
 
 // The body clip a mover shows now (its taco's currentPlaying), or none.
 engine::Clip* shownBodyClip(engine::Clip& taco) { return taco.get("currentPlaying").clip().get(); }
@@ -71,8 +69,7 @@ void gameRoot::pauseForFocusLoss() {
         settingsShow = 1;
         at("soundbank2").at("menu04").nextFrame();
     }
-    engine::Clip& messenger = at("instantmessages");
-    if (messenger.currentFrame() >= kMessageOnShow) messenger.gotoAndPlay("close");
+    screens::instantmessengerMegaNest_430::closeMessageOnShow(at("instantmessages"));
 }
 
 void gameRoot::onDeactivate() { pauseForFocusLoss(); }

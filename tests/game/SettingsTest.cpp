@@ -2,10 +2,8 @@
 // slides out and resumes when it is 0; its options write gameRoot and are saved
 // by the pause and the resume; resume, exit and the credits button.
 
-#include "GameHarness.h"
+#include "SettingsFixture.h"
 #include "screens/creditnest_420.h"
-#include "screens/settingsnest_331.h"
-#include "screens/trannynest_418.h"
 #include "shell/gameRoot.h"
 
 #include <gtest/gtest.h>
@@ -13,60 +11,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-using game_testing::Game;
-
-struct SettingsGame : Game {
-    screens::settingsnest_331& panel() { return dynamic_cast<screens::settingsnest_331&>(at("settingsnest")); }
-    template <class T>
-    T& part(const char* name) {
-        return dynamic_cast<T&>(at(std::string("settingsnest.") + name));
-    }
-    void launch(platform::RecordStore::Record record = {}) {
-        record.insert({{"zoomLevel", 1}, {"installedGame", 1}, {"nogooglegame", 1}});
-        storeRecord(record);
-        start();
-        runStartUp();
-        step(100);
-    }
-    void open() {
-        root().settingsShow = 1;
-        step(30);
-        ASSERT_EQ(panel().currentFrame(), screens::settingsnest_331::kOpenFrame);
-    }
-    void close() {
-        root().settingsShow = 0;
-        step(30);
-        ASSERT_EQ(panel().currentFrame(), screens::settingsnest_331::kClosedFrame);
-    }
-    int cues(const char* sound) {
-        const auto played = host.sound().played();
-        return int(std::count(played.begin(), played.end(), std::string(sound)));
-    }
-    engine::Clip& tranny() { return at("tranny"); }
-    void runTo(int frame, int limit = 400) {
-        for (int i = 0; i < limit && tranny().currentFrame() != frame; ++i) step();
-        ASSERT_EQ(tranny().currentFrame(), frame);
-    }
-    void tapContinue() {
-        const engine::Rect b = at("tranny.deadButt").bounds();
-        host.touchBegin(5, (b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-        host.touchEnd(5, (b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-        step();
-    }
-    void finishRun() {
-        runTo(screens::trannynest_418::kWaitFrame);
-        tapContinue();
-        runTo(screens::trannynest_418::kIdleFrame);
-    }
-    void enterLevel(int place) {
-        root().goLevel = place;
-        tranny().gotoAndPlay("goTime");
-        finishRun();
-    }
-};
+using settings_testing::SettingsGame;
 
 TEST(SettingsPanel, OpeningPausesAndSavesClosingResumes) {
     SettingsGame g;
@@ -136,6 +85,60 @@ TEST(SettingsPanel, FocusLossOpensItButNotBeforeTheControlsExist) {
     EXPECT_EQ(int(g.root().gamePaused), 0);
 }
 
+// Focus lost during the way into a level opens the panel: the new level then
+// starts paused, its movers frozen, until the panel closes, whether the panel
+// had already paused before the level was built or pauses just after.
+TEST(SettingsPanel, APanelOpenedOnTheWayIntoALevelKeepsItPausedUntilItCloses) {
+    // Lost before the level is built, before its movers are listed (frame 59),
+    // after (the panel pauses them itself), and just before the transition would
+    // end the pause.
+    for (int focusLostAt : {35, 50, 61, 64}) {
+        SCOPED_TRACE(focusLostAt);
+        SettingsGame g;
+        g.launch();
+        shell::gameRoot& r = g.root();
+        r.goLevel = 2;
+        g.tranny().gotoAndPlay("goTime");
+        const auto loseFocusAt = [&](int frame) {
+            if (frame != focusLostAt) return;
+            g.runTo(frame);
+            g.host.focus(false);
+        };
+        loseFocusAt(35);
+        g.runTo(screens::trannynest_418::kWaitFrame);
+        g.tapContinue();
+        for (int frame : {50, 61, 64}) loseFocusAt(frame);
+        g.runTo(80);
+        ASSERT_EQ(r.placeShown(), 2);
+        EXPECT_EQ(int(r.gamePaused), 1);
+        ASSERT_FALSE(r.mcMovers.empty());
+        struct Frozen {
+            engine::Clip* clip;
+            int frame;
+        };
+        std::vector<Frozen> frozen;
+        for (const engine::ClipHandle& m : r.mcMovers) {
+            engine::Clip* body = m.get()->at("taco").get("currentPlaying").clip().get();
+            if (!body) continue;
+            EXPECT_FALSE(body->isPlaying()) << body->path();
+            frozen.push_back({body, body->currentFrame()});
+        }
+        g.step(20);
+        for (const Frozen& f : frozen) EXPECT_EQ(f.clip->currentFrame(), f.frame) << f.clip->path();
+        r.settingsShow = 0;
+        for (int i = 0; i < 40 && g.panel().currentFrame() != screens::settingsnest_331::kClosedFrame; ++i) g.step();
+        EXPECT_EQ(int(r.gamePaused), 0);
+        int zombies = 0;
+        for (const engine::ClipHandle& m : r.mcMovers) {
+            if (m.get()->className() != "ghoulnestcopy_144") continue;
+            ++zombies;
+            const engine::Clip* body = m.get()->at("taco").get("currentPlaying").clip().get();
+            EXPECT_TRUE(body && body->isPlaying()) << m.get()->path() << " walks on once the panel is closed";
+        }
+        EXPECT_GT(zombies, 0);
+    }
+}
+
 // --- three-way selectors ------------------------------------------------------
 
 struct SelectorCase {
@@ -159,8 +162,8 @@ TEST(SettingsOptions, EachSelectorShowsTheStoredValueWritesItsChoiceAndItIsSaved
                 SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(stored) + " to " + std::to_string(k));
                 SettingsGame g;
                 g.launch({{c.key, c.values[stored]}});
-                g.open();
-                auto& sel = g.part<screens::ThreeWaySelector>(c.name);
+                g.openOptions();
+                auto& sel = g.option<screens::ThreeWaySelector>(c.name);
                 EXPECT_EQ(sel.currentFrame(), stored + 2);
                 const int cueBefore = g.cues("menu01");
                 sel.choose(k);
@@ -178,8 +181,8 @@ TEST(SettingsOptions, EachSelectorShowsTheStoredValueWritesItsChoiceAndItIsSaved
 TEST(SettingsOptions, AStoredValueOffTheChoicesShowsTheThirdAndTheThirdThenWritesNothing) {
     SettingsGame g;
     g.launch({{"buttSize", 1.2}});
-    g.open();
-    auto& sel = g.part<screens::ThreeWaySelector>("size");
+    g.openOptions();
+    auto& sel = g.option<screens::ThreeWaySelector>("size");
     EXPECT_EQ(sel.currentFrame(), 4);
     sel.choose(3);
     EXPECT_DOUBLE_EQ(double(g.root().buttSize), 1.2);
@@ -197,8 +200,8 @@ TEST(SettingsOptions, ControlStyleCallsTheSetterOnlyOnAChange) {
         SCOPED_TRACE(std::to_string(c.stored) + " -> " + std::to_string(c.chosen));
         SettingsGame g;
         g.launch({{"controlStyle", c.stored}});
-        g.open();
-        auto& sel = g.part<screens::uinesttouchtilttoggle_359>("style");
+        g.openOptions();
+        auto& sel = g.option<screens::uinesttouchtilttoggle_359>("style");
         EXPECT_EQ(sel.currentFrame(), c.stored == 1 ? 2 : 3);
         sel.gotoAndStop(c.stored == 1 ? 3 : 2);  // a frame out of step is still set right
         sel.choose(c.chosen);
@@ -241,8 +244,8 @@ TEST(SettingsOptions, EachSwitchTogglesAndSavesUnlessLocked) {
         SettingsGame g;
         g.launch(c.record);
         const int before = c.field(g.root());
-        g.open();
-        auto& nest = g.part<screens::OnOffNest>(c.nest);
+        g.openOptions();
+        auto& nest = g.option<screens::OnOffNest>(c.nest);
         engine::Clip& marker = nest.at(c.marker);
         EXPECT_EQ(nest.at(c.button).visible(), !c.locked);
         if (c.lock) {
@@ -268,8 +271,8 @@ TEST(SettingsOptions, EachSwitchTogglesAndSavesUnlessLocked) {
 TEST(SettingsOptions, MusicSwitchSetsTheMusicBanksVolumeAtOnce) {
     SettingsGame g;
     g.launch();
-    g.open();
-    auto& nest = g.part<screens::OnOffNest>("points");
+    g.openOptions();
+    auto& nest = g.option<screens::OnOffNest>("points");
     nest.toggle("butt02");
     EXPECT_DOUBLE_EQ(g.at("soundbank").soundVolume(), 0);
     nest.toggle("butt02");
@@ -290,9 +293,9 @@ TEST(SettingsOptions, TagTeamMovesThePartnerOnlyFromAndToTheAwayState) {
         SettingsGame g;
         g.launch({{"tagTeam", c.tagTeam}});
         if (c.place != 1) g.enterLevel(c.place);
-        g.open();
+        g.openOptions();
         g.root().sexyNinja = c.sexyNinja;
-        g.part<screens::OnOffNest>("tagteam").toggle("butt01");
+        g.option<screens::OnOffNest>("tagteam").toggle("butt01");
         EXPECT_EQ(int(g.root().sexyNinja), c.after);
     }
 }
@@ -334,6 +337,51 @@ TEST(SettingsButtons, ExitFromALevelGoesToTheMenuThroughTheTransition) {
     EXPECT_EQ(int(g.root().settingsShow), 0);
     EXPECT_EQ(g.panel().currentFrame(), 2);
     EXPECT_EQ(int(g.root().gamePaused), 0);
+}
+
+// While the transition or the death screen is under way, exit only resumes:
+// the death screen already leaves the level (a transition started as well
+// would tear it down and bank the run a second time), and a transition that
+// is bringing a level in would leave it unhooked.
+TEST(SettingsButtons, ExitWhileAScreenRunsOnlyResumes) {
+    {
+        SCOPED_TRACE("death screen");
+        SettingsGame g;
+        g.launch();
+        g.enterLevel(2);
+        shell::gameRoot& r = g.root();
+        r.levelScore = 1234;
+        g.open();
+        engine::Clip& death = g.at("deadTranny");
+        death.play();
+        for (int i = 0; i < 100 && death.currentFrame() != 35; ++i) g.step();
+        ASSERT_EQ(death.currentFrame(), 35) << "waits for a tap, the run banked";
+        const int menu02 = g.cues("menu02");
+        g.part<screens::uinestresume_408>("resume").exit();
+        EXPECT_EQ(int(r.settingsShow), 0);
+        EXPECT_EQ(g.cues("menu02"), menu02 + 1);
+        g.step(60);
+        EXPECT_EQ(g.tranny().currentFrame(), screens::trannynest_418::kIdleFrame);
+        EXPECT_DOUBLE_EQ(double(r.totalScore), 1234) << "banked once";
+    }
+    {
+        SCOPED_TRACE("transition into a level");
+        SettingsGame g;
+        g.launch();
+        shell::gameRoot& r = g.root();
+        r.goLevel = 2;
+        g.tranny().gotoAndPlay("goTime");
+        g.runTo(screens::trannynest_418::kWaitFrame);
+        g.tapContinue();
+        g.runTo(80);
+        g.open();
+        g.part<screens::uinestresume_408>("resume").exit();
+        EXPECT_EQ(int(r.settingsShow), 0);
+        EXPECT_EQ(int(r.goLevel), 2);
+        g.runTo(screens::trannynest_418::kIdleFrame);
+        EXPECT_EQ(r.placeShown(), 2);
+        EXPECT_TRUE(r.cam3.get()->hasFrameHandler("megaSort")) << "the new level still sorts and shoots";
+    }
 }
 
 TEST(SettingsButtons, CreditsStartAndRestartFromTheirFirstFrame) {
