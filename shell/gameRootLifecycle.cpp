@@ -29,11 +29,15 @@ constexpr const char* kPlayingAtPause = "playingAtPause";
 }  // namespace
 
 void gameRoot::pauseOn() {
+    // Paused again (a level's movers joined while the panel was open), a mover
+    // keeps what the first pause saw: its clip stands still because of that pause.
+    const bool again = gamePaused == 1;
     for (const engine::ClipHandle& mover : mcMovers) {
         engine::Clip* taco = tacoOf(mover);
         engine::Clip* body = taco ? shownBodyClip(*taco) : nullptr;
         if (!body) continue;
-        taco->set(kPlayingAtPause, body->isPlaying() ? body->handle() : engine::ClipHandle{});
+        if (!(again && taco->get(kPlayingAtPause).clip()))
+            taco->set(kPlayingAtPause, body->isPlaying() ? body->handle() : engine::ClipHandle{});
         body->stop();
         if (engine::Clip* head = body->child("head")) head->stop();
     }

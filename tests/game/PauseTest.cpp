@@ -132,6 +132,23 @@ TEST(Pause, PausingFreezesEveryMoverAndResumingPlaysItOn) {
     }
 }
 
+// A second pause while paused (the transition pauses a level whose movers joined
+// while the panel was open) keeps what the first one saw, so the walkers still
+// play on when the game resumes.
+TEST(Pause, PausingAgainWhilePausedKeepsWhatWasPlaying) {
+    PauseGame g;
+    g.enterLevel(2);
+    shell::gameRoot& r = g.root();
+    std::vector<engine::Clip*> playing;
+    for (const engine::ClipHandle& m : r.mcMovers)
+        if (PauseGame::shown(m)->isPlaying()) playing.push_back(PauseGame::shown(m));
+    ASSERT_FALSE(playing.empty());
+    r.pauseOn();
+    r.pauseOn();
+    r.pauseOff();
+    for (engine::Clip* c : playing) EXPECT_TRUE(c->isPlaying()) << c->path();
+}
+
 // Pause acts on the body clip shown now, whichever it is, and leaves the
 // others (a parked walk, a hidden death clip) as they are.
 TEST(Pause, PauseFollowsTheBodyClipShownNow) {
