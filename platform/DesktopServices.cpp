@@ -105,14 +105,16 @@ void DesktopGameServices::loadPlayerScore(const std::string& board,
     });
 }
 
-void DesktopGameServices::showLeaderboards() {
+std::vector<CoverScreens::Row> leaderboardRows(const std::map<std::string, double>& best) {
     std::vector<CoverScreens::Row> rows;
     for (const BoardTitle& b : kBoards) {
-        auto it = m_best.find(b.board);
-        rows.push_back({b.title, it == m_best.end() ? "—" : formatScore(it->second)});
+        auto it = best.find(b.board);
+        rows.push_back({b.title, it == best.end() ? "—" : formatScore(it->second)});
     }
-    m_covers.showLeaderboards(rows);
+    return rows;
 }
+
+void DesktopGameServices::showLeaderboards() { m_covers.showLeaderboards(leaderboardRows(m_best)); }
 
 // --- adverts -------------------------------------------------------------------------------
 

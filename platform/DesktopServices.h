@@ -8,6 +8,7 @@
 
 #include "engine/Events.h"
 #include "engine/Runtime.h"
+#include "platform/CoverScreens.h"
 #include "platform/RecordStore.h"
 #include "platform/Services.h"
 
@@ -45,6 +46,10 @@ private:
     engine::Runtime* m_runtime = nullptr;
     std::vector<Waiting> m_waiting;
 };
+
+// The leaderboard screen's rows for the best scores by board: every board the
+// game reports to, in the screen's order, "—" where there is no score yet.
+std::vector<CoverScreens::Row> leaderboardRows(const std::map<std::string, double>& best);
 
 // Signs in 200 ms after init and keeps the best score reported to each board in
 // the record "leaderboards". Board names are opaque; one that is not a valid

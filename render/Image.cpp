@@ -1,5 +1,8 @@
 #include "render/Image.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <cairo.h>
 
 #include <cassert>
@@ -76,6 +79,34 @@ std::optional<Image> Image::readPng(const std::string& path, std::string* error)
     cairo_surface_destroy(dst);
     cairo_surface_destroy(src);
     return out;
+}
+
+void Image::compositeOver(const Image& top) {
+    const int w = std::min(m_width, top.width()), h = std::min(m_height, top.height());
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* from = top.data() + static_cast<std::ptrdiff_t>(y) * top.stride();
+        unsigned char* to = data() + static_cast<std::ptrdiff_t>(y) * m_stride;
+        for (int x = 0; x < w; ++x, from += 4, to += 4) {
+            std::uint32_t src;
+            std::memcpy(&src, from, 4);
+            const std::uint32_t alpha = src >> 24;
+            if (alpha == 0) continue;
+            if (alpha == 255) {
+                std::memcpy(to, &src, 4);
+                continue;
+            }
+            std::uint32_t dst;
+            std::memcpy(&dst, to, 4);
+            const std::uint32_t keep = 255 - alpha;
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t d = (dst >> shift) & 0xff;
+                const std::uint32_t sv = (src >> shift) & 0xff;
+                out |= (sv + (d * keep + 127) / 255) << shift;
+            }
+            std::memcpy(to, &out, 4);
+        }
+    }
 }
 
 }  // namespace render

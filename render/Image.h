@@ -25,6 +25,9 @@ public:
     std::uint32_t pixel(int x, int y) const;
 
     bool writePng(const std::string& path, std::string* error = nullptr) const;
+    // Lays `top` (premultiplied, the same size) over this image, as a screen of
+    // the host's own covers the game.
+    void compositeOver(const Image& top);
     static std::optional<Image> readPng(const std::string& path, std::string* error = nullptr);
 
 private:

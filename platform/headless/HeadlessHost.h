@@ -83,7 +83,13 @@ public:
     void init(std::function<void(SignIn)> onSignIn) override;
     void reportScore(const std::string& board, double score) override;
     void loadPlayerScore(const std::string& board, std::function<void(ScoreAnswer, double)> onAnswer) override;
-    void showLeaderboards() override { m_calls.push_back("show"); }
+    void showLeaderboards() override {
+        m_calls.push_back("show");
+        if (onShowLeaderboards) onShowLeaderboards();
+    }
+    // What a host with a screen of its own does on the game's request (snowshot
+    // opens its leaderboard cover).
+    std::function<void()> onShowLeaderboards;
 
     // Queues the answer to a coming sign-in; queued answers go out in order.
     void queueSignIn(std::optional<SignIn> answer) { m_signIns.push_back(answer); }

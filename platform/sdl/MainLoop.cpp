@@ -9,38 +9,6 @@
 
 namespace platform::sdl {
 
-namespace {
-
-// Premultiplied `top` over `bottom`, both the same size.
-void compositeOver(const render::Image& top, render::Image& bottom) {
-    for (int y = 0; y < bottom.height(); ++y) {
-        const unsigned char* from = top.data() + static_cast<std::ptrdiff_t>(y) * top.stride();
-        unsigned char* to = bottom.data() + static_cast<std::ptrdiff_t>(y) * bottom.stride();
-        for (int x = 0; x < bottom.width(); ++x, from += 4, to += 4) {
-            std::uint32_t src;
-            std::memcpy(&src, from, 4);
-            const std::uint32_t alpha = src >> 24;
-            if (alpha == 0) continue;
-            if (alpha == 255) {
-                std::memcpy(to, &src, 4);
-                continue;
-            }
-            std::uint32_t dst;
-            std::memcpy(&dst, to, 4);
-            const std::uint32_t keep = 255 - alpha;
-            std::uint32_t out = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const std::uint32_t d = (dst >> shift) & 0xff;
-                const std::uint32_t s = (src >> shift) & 0xff;
-                out |= (s + (d * keep + 127) / 255) << shift;
-            }
-            std::memcpy(to, &out, 4);
-        }
-    }
-}
-
-}  // namespace
-
 MainLoop::MainLoop(Window& window, engine::Runtime& runtime, MotionSensor& sensor, const engine::Clock& clock,
                    std::chrono::steady_clock::time_point processStart, Cover* cover)
     : m_window(window),
@@ -150,7 +118,7 @@ void MainLoop::draw() {
         if (!m_coverImage || m_coverImage->width() != w || m_coverImage->height() != h)
             m_coverImage = std::make_unique<render::Image>(w, h);
         m_coverRenderer.draw(m_cover->picture(), fit.stageToWindow(), *m_coverImage, engine::Color{0, 0, 0, 0});
-        compositeOver(*m_coverImage, *m_image);
+        m_image->compositeOver(*m_coverImage);
     }
     m_window.present(*m_image);
     if (!m_presented) {

@@ -222,6 +222,28 @@ TEST_F(Snowshot, TheShippedScriptEntersTheFirstLevelFromTheMenu) {
     EXPECT_EQ(state["clips"]["tranny"]["frame"], 2);
 }
 
+// A tap on the trophy shows the leaderboard screen over the game, as on the
+// desktop; a tap on it closes it again and the game hears its focus return.
+TEST_F(Snowshot, TheTrophyShowsTheLeaderboardsOverTheGame) {
+    writeScript("trophy.txt", "180 tap 964 60\n");
+    writeScript("close.txt", "180 tap 964 60\n230 tap 512 700\n");
+    for (const char* script : {"trophy", "close"}) {
+        auto args = gameArgs(script == std::string("trophy") ? "200" : "260", script);
+        args.insert(args.end(), {"--input", path(std::string(script) + ".txt")});
+        ASSERT_EQ(run(args), 0) << errors;
+    }
+    // The screen's light card stands where the menu's night sky is (stage 512, 60
+    // in the 256x192 picture).
+    const auto shown = render::Image::readPng(path("trophy.png"));
+    const auto closed = render::Image::readPng(path("close.png"));
+    ASSERT_TRUE(shown && closed);
+    const auto lightness = [](std::uint32_t p) { return ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff); };
+    EXPECT_GT(lightness(shown->pixel(128, 15)), 600u);
+    EXPECT_LT(lightness(closed->pixel(128, 15)), 600u);
+    EXPECT_EQ(dump("trophy")["fields"]["settingsShow"], 1) << "the game lost its focus to the screen";
+    EXPECT_EQ(dump("close")["fields"]["settingsShow"], 0) << "and got it back on the menu";
+}
+
 // A pipe as the input script would block the run; it is refused at once.
 TEST_F(Snowshot, InputScriptThatIsAPipeExitsWithTwoAtOnce) {
     ASSERT_EQ(::mkfifo(path("in.txt").c_str(), 0600), 0);

@@ -1,6 +1,8 @@
 #include "tools/snowshot/Snowshot.h"
 
 #include "engine/SceneLoader.h"
+#include "platform/CoverScreens.h"
+#include "platform/DesktopServices.h"
 #include "platform/HostServices.h"
 #include "platform/RecordStore.h"
 #include "platform/StageFit.h"
@@ -14,7 +16,9 @@
 
 #include <cstddef>
 #include <exception>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -57,6 +61,9 @@ struct Session {
     platform::RecordStore records;
     platform::HostServices services;
     std::unique_ptr<platform::headless::HeadlessHost> host;
+    // The leaderboard screen a tap on the trophy opens, as the desktop shows it.
+    platform::AnswerQueue answers;
+    std::unique_ptr<platform::CoverScreens> covers;
 
     Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
         : saveFailures(err, "snowshot"),
@@ -69,6 +76,22 @@ struct Session {
         services.services = &host->services();
         services.adverts = &host->adverts();
         if (o.seed) host->runtime().random().seed(*o.seed);
+        answers.attach(host->runtime());
+        covers = std::make_unique<platform::CoverScreens>(answers, host->clock());
+        host->services().onShowLeaderboards = [this] { covers->showLeaderboards(platform::leaderboardRows(bestScores())); };
+    }
+
+    // The best score of each board, from the scripted answers and the game's reports.
+    std::map<std::string, double> bestScores() const {
+        std::map<std::string, double> best;
+        const auto keep = [&](const std::string& board, double score) {
+            auto [it, fresh] = best.emplace(board, score);
+            if (!fresh) it->second = std::max(it->second, score);
+        };
+        for (const auto& [board, answer] : host->services().scores)
+            if (answer.first == platform::GameServices::ScoreAnswer::Score) keep(board, answer.second);
+        for (const auto& [board, score] : host->services().reports) keep(board, score);
+        return best;
     }
 };
 
@@ -82,16 +105,26 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
     Session s(o, std::move(scene), err);
     auto& host = *s.host;
 
+    platform::CoverScreens& covers = *s.covers;
     std::size_t next = 0;
+    // While the cover shows, touches and the back key go to it, as on the desktop.
+    auto deliver = [&](const InputAction& action) {
+        if (!covers.active()) return applyInput(action, host);
+        if (const auto* t = std::get_if<TouchInput>(&action)) return covers.touch(t->phase, t->id, {t->x, t->y});
+        if (std::holds_alternative<BackKeyInput>(action)) return covers.back();
+        applyInput(action, host);
+    };
     auto applyUpTo = [&](std::uint64_t tick) {
+        if (tick > 1) covers.tick();  // after the previous game tick
         for (; next < script.events.size() && script.events[next].tick <= tick; ++next) {
-            if (script.events[next].tick == tick) applyInput(script.events[next].action, host);
+            if (script.events[next].tick == tick) deliver(script.events[next].action);
         }
     };
     try {
         applyUpTo(0);
         host.start();
         host.step(static_cast<int>(o.ticks), applyUpTo);
+        covers.tick();
     } catch (const std::exception& e) {
         // The game's own faults leave the tick; say which one.
         throw RunError("tick " + std::to_string(host.runtime().tickCount()) + ": " + e.what());
@@ -101,6 +134,11 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
     const engine::SceneDef& def = host.runtime().scene();
     const auto fit = platform::StageFit::of(o.width, o.height, def.width, def.height);
     render::Renderer().draw(host.runtime().root(), fit.stageToWindow(), image, kWindowBackground);
+    if (covers.active()) {
+        render::Image cover(o.width, o.height);
+        render::Renderer().draw(covers.picture(), fit.stageToWindow(), cover, kClipBackground);
+        image.compositeOver(cover);
+    }
     writePng(image, o.out);
     if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
     return 0;
