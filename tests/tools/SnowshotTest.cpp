@@ -244,6 +244,25 @@ TEST_F(Snowshot, TheTrophyShowsTheLeaderboardsOverTheGame) {
     EXPECT_EQ(dump("close")["fields"]["settingsShow"], 0) << "and got it back on the menu";
 }
 
+// The dump's bounds are those hit tests use, through every transform of the
+// parents: the drag style's zoom button (a hidden hit area over its drawn knob)
+// sits in the right-hand set, placed at the screen's right edge and scaled by
+// the button size; the tilt style's button of the same name stays hidden at
+// the left, and "shown" tells which of them is drawn.
+TEST_F(Snowshot, DumpBoundsFollowTheParentsTransformsAndSayWhatIsShown) {
+    ASSERT_EQ(run(gameArgs("200", "menu")), 0) << errors;
+    const auto clips = dump("menu")["clips"];
+    const auto dragZoom = clips["rightbuttons.buttZoom"], tiltZoom = clips["buttZoom"];
+    EXPECT_EQ(clips["rightbuttons"]["shown"], true);
+    EXPECT_EQ(tiltZoom["shown"], false);
+    EXPECT_EQ(clips["buttZoom.(magnifierGlyph)#0"]["shown"], false) << "hidden by its parent";
+    // The right-hand set hangs from x 1024 on this 4:3 picture: its zoom button
+    // lies left of that edge, far right of the tilt button's place at x 96.
+    EXPECT_GT(dragZoom["bounds"][0].get<double>(), 600);
+    EXPECT_LT(dragZoom["bounds"][2].get<double>(), 1024);
+    EXPECT_LT(tiltZoom["bounds"][2].get<double>(), 200);
+}
+
 // A pipe as the input script would block the run; it is refused at once.
 TEST_F(Snowshot, InputScriptThatIsAPipeExitsWithTwoAtOnce) {
     ASSERT_EQ(::mkfifo(path("in.txt").c_str(), 0600), 0);

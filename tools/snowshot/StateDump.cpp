@@ -55,6 +55,13 @@ private:
     std::unordered_map<std::string, std::size_t> m_index;
 };
 
+// Visible with every ancestor: drawn, and able to take touches.
+bool shown(const engine::Clip& c) {
+    for (const engine::Clip* k = &c; k; k = k->parent())
+        if (!k->visible()) return false;
+    return true;
+}
+
 nlohmann::ordered_json box(const engine::Rect& r) {
     if (r.empty()) return nullptr;
     return {dumpNumber(r.x0), dumpNumber(r.y0), dumpNumber(r.x1), dumpNumber(r.y1)};
@@ -101,6 +108,7 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
         e["frame"] = c.currentFrame();
         e["playing"] = c.isPlaying();
         e["visible"] = c.visible();
+        e["shown"] = shown(c);
         e["alpha"] = dumpNumber(c.alpha());
         e["bounds"] = box(c.bounds());
         if (const auto* text = dynamic_cast<const engine::TextField*>(&c)) e["text"] = text->text();

@@ -21,8 +21,9 @@ std::string instancePath(const engine::Clip& clip);
 //  "fields": the root's fields by name (a clip as its instance path, or null),
 //  "record": shell::liveRecord(),
 //  "clips": per instance path, in drawing order, {"class", "frame", "playing",
-//           "visible", "alpha", "bounds": [x0, y0, x1, y1] in stage units or null
-//           when empty, and "text" for text fields}}
+//           "visible", "shown" (visible with every ancestor, so drawn), "alpha",
+//           "bounds": [x0, y0, x1, y1] in stage units (the box hit tests use,
+//           hidden clips too) or null when empty, and "text" for text fields}}
 nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
 
 // A number as the dump writes it: rounded to 1e-6, whole numbers as integers,
