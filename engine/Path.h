@@ -29,7 +29,7 @@ public:
 
     // Parses SVG path data (M L H V C S Q T A Z, absolute and relative). On failure
     // returns false and sets `error` to a message naming the offending character offset.
-    static bool parseSvg(std::string_view data, Path& out, std::string& error);
+    [[nodiscard]] static bool parseSvg(std::string_view data, Path& out, std::string& error);
 
     static Path rect(double x, double y, double w, double h);
     static Path ellipse(double cx, double cy, double rx, double ry);

@@ -24,16 +24,16 @@ struct LoadResult {
 // Loads a scene file and the files it includes (paths relative to the including
 // file). Every file must be a regular file of at most kMaxSceneFileBytes, and
 // includes must stay inside the main file's folder.
-LoadResult loadSceneFile(const std::string& path);
+[[nodiscard]] LoadResult loadSceneFile(const std::string& path);
 // Loads a scene from text; includes are resolved relative to fileName's directory,
 // which they must not leave.
-LoadResult loadSceneString(std::string_view json, const std::string& fileName = "<memory>");
+[[nodiscard]] LoadResult loadSceneString(std::string_view json, const std::string& fileName = "<memory>");
 
 // Reads a whole file into `text`, refusing anything but a regular file of at most
 // `maxBytes` before reading it: a pipe would block and a device need not end.
 // Returns what is wrong ("is not a regular file", "is larger than 16 MiB",
 // "cannot be read"), or an empty string when the text was read.
-std::string readRegularFile(const std::string& path, std::size_t maxBytes, std::string& text);
+[[nodiscard]] std::string readRegularFile(const std::string& path, std::size_t maxBytes, std::string& text);
 
 // A value as error messages quote it: in single quotes, control bytes written
 // as \xNN, and cut after its first 80 bytes ("...") when it is longer.

@@ -91,8 +91,9 @@ void DesktopGameServices::reportScore(const std::string& board, double score) {
     for (const auto& [name, best] : m_best) {
         if (storable(name)) record[name] = best;
     }
-    // A failed write leaves the best in memory for this run.
-    m_records.write(kRecordName, record);
+    // A failed write leaves the best in memory for this run; the store's failure
+    // handler tells the player.
+    (void)m_records.write(kRecordName, record);
 }
 
 void DesktopGameServices::loadPlayerScore(const std::string& board,

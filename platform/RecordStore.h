@@ -63,7 +63,7 @@ public:
     // files as 0600. Record names and keys must match [A-Za-z0-9_-]{1,64}.
     // Returns false, leaving the stored record as it was, when a name or key is
     // invalid or the write fails; the failure handler hears why. Never throws.
-    bool write(const std::string& name, const Record& record);
+    [[nodiscard]] bool write(const std::string& name, const Record& record);
 
     // Called once for every write that returns false. The game itself never
     // looks at write results; the hosts use this to tell the player.

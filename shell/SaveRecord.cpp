@@ -116,7 +116,8 @@ void SaveRecord::storeFrom(const engine::Clip& root) {
 
 void SaveRecord::flush() {
     ++m_flushes;
-    if (m_store) m_store->write(kName, m_data);
+    // The game plays on when a save fails; the store's failure handler tells the player.
+    if (m_store) (void)m_store->write(kName, m_data);
 }
 
 }  // namespace shell

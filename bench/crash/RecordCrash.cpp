@@ -71,7 +71,8 @@ bool whole(const platform::RecordStore::Record& r) {
         (void)!::write(report, "F", 1);
     });
     if (!whole(store.read(kName))) (void)!::write(report, "D", 1);
-    for (double count = 1;; ++count) store.write(kName, recordOf(count, id));
+    // A failed save is reported through the failure handler above; the writer keeps going.
+    for (double count = 1;; ++count) (void)store.write(kName, recordOf(count, id));
 }
 
 struct Options {

@@ -47,7 +47,7 @@ private:
         int left = -1, right = -1;
     };
 
-    bool convert(const std::string& name, const synth::Pcm& pcm);
+    [[nodiscard]] bool convert(const std::string& name, const synth::Pcm& pcm);
     // The channel a voice names while it still owns it, or -1.
     int channelOf(int voice) const;
     void apply(int channel, double volume, double pan);

@@ -26,7 +26,7 @@ struct SynthResult {
 
 // Renders every sound of `soundDefs` (name -> JSON text of its parameters). On the
 // first invalid sound, `error` names it and the field and `sounds` is empty.
-SynthResult synthesise(const std::map<std::string, std::string>& soundDefs, int sampleRate = 44100);
+[[nodiscard]] SynthResult synthesise(const std::map<std::string, std::string>& soundDefs, int sampleRate = 44100);
 
 // Names that frames of the scene's classes play but that no sound defines, one
 // "class 'X' frame 3 plays 'beep'" per entry, sorted by class then frame.

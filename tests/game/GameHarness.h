@@ -86,7 +86,10 @@ struct Game {
     }
     // What storage holds now (not the live record).
     platform::RecordStore::Record stored() { return platform::RecordStore(directory).read(shell::SaveRecord::kName); }
-    void storeRecord(const platform::RecordStore::Record& r) { platform::RecordStore(directory).write(shell::SaveRecord::kName, r); }
+    void storeRecord(const platform::RecordStore::Record& r) {
+        if (!platform::RecordStore(directory).write(shell::SaveRecord::kName, r))
+            throw std::runtime_error("can't store the record in " + directory.string());
+    }
     // Runs ticks until the root rests on frame 30, at most `limit`.
     void runStartUp(int limit = 400) {
         for (int i = 0; i < limit && !(root().currentFrame() == 30 && !root().isPlaying()); ++i) step();

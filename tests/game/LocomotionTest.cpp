@@ -11,6 +11,7 @@
 #include "characters/hipstermainnest_145.h"
 #include "scenes/LevelDirector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -104,14 +105,23 @@ void expectDepthTogether(WalkGame& g) {
 TEST(Locomotion, AZombieWalksNearerOverTimeInTheLevel) {
     WalkGame g;
     const double scale0 = g.nest().yScaler, track0 = g.nest().yTrack;
-    g.step(300);
+    // It enters in the middle distance and comes close within the run. The
+    // largest step in depth, as a share of the depth, short of scale 1 and from
+    // there on.
+    double fartherStep = 0, nearStep = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double before = g.nest().yScaler;
+        g.step();
+        double& band = before < 1 ? fartherStep : nearStep;
+        band = std::max(band, (g.nest().yScaler - before) / before);
+    }
     ghoulnestcopy_144& n = g.nest();
     EXPECT_GT(n.yScaler, scale0);
     EXPECT_GT(n.yTrack, track0);
     EXPECT_NEAR(n.yTrack - track0, 55 * (n.yScaler - scale0), 1e-6);
     expectDepthTogether(g);
-    const double s = n.yScaler;
-    EXPECT_EQ(g.walk().slowDown, s < 0.5 ? 2 : s < 1 ? 1 : 0) << "the band of its depth";
+    EXPECT_GT(fartherStep, 0);
+    EXPECT_GT(nearStep, 1.25 * fartherStep) << "it walks faster once near";
     EXPECT_TRUE(g.walk().visible());
 }
 

@@ -201,6 +201,7 @@ TEST(Transition, CarriesTheGameIntoEachLevelAndBackToTheMenu) {
         const ClipHandle firstTip = g.tip()->handle();
         g.finishRun();
         EXPECT_EQ(g.root().placeShown(), place);
+        EXPECT_EQ(g.root().goLevel, place) << "a goLevel that names a place is kept";
         ASSERT_NE(g.scene(), nullptr);
         EXPECT_EQ(g.scene()->className(), directorOf(place));
         EXPECT_EQ(g.root().cam3.get(), g.scene());
@@ -402,7 +403,8 @@ TEST(Transition, AnswersOneTapPerRun) {
     EXPECT_TRUE(g.at("tranny.deadButt").hasListener(engine::EventType::TouchTap, "goDead"));
 }
 
-// 38 ends any drag, whatever touch holds it, and puts the proxy back on the target.
+// 38 ends any drag, whatever touch holds it, and puts the proxy back on the target;
+// that finger lifting later changes nothing and is no tap on the continue button.
 TEST(Transition, EndsTheDragAtTheWait) {
     TransitionGame g;
     g.launch();
@@ -423,6 +425,12 @@ TEST(Transition, EndsTheDragAtTheWait) {
     EXPECT_DOUBLE_EQ(g.at("draggo").y(), r.SETmyDotY);
     g.host.touchEnd(9, 340, 320);
     g.step();
+    EXPECT_EQ(g.tranny().currentFrame(), screens::trannynest_418::kWaitFrame);
+    EXPECT_EQ(int(r.weDragging), 0);
+    EXPECT_EQ(int(r.touchMoveID), 666);
+    EXPECT_FALSE(g.at("draggo").isDragged());
+    EXPECT_DOUBLE_EQ(g.at("draggo").x(), r.SETmyDotX);
+    EXPECT_DOUBLE_EQ(g.at("draggo").y(), r.SETmyDotY);
 }
 
 // 52 refills magazines (never lowering them), weapon and health.
@@ -639,14 +647,12 @@ TEST(Transition, AGoLevelThatNamesNoPlaceLeadsToTheMenu) {
         ASSERT_NE(g.scene(), nullptr);
         EXPECT_EQ(g.scene()->className(), "characternestMenu_40");
         EXPECT_EQ(g.root().cam3.get(), g.scene());
-        EXPECT_EQ(screens::trannynest_418::placeFor(c.goLevel), 1);
-        EXPECT_EQ(g.root().goLevel, 1);
+        EXPECT_EQ(g.root().goLevel, 1) << "the goLevel is put right, not only the camera";
         g.runTo(64);
         g.step();  // 65: the menu's crosshair place (the drag's easing has begun to act on it)
         EXPECT_NEAR(g.root().at("myDot").x(), 555, 5);
         EXPECT_NEAR(g.root().at("myDot").y(), 240, 5);
     }
-    for (int place : {1, 2, 4, 5, 6}) EXPECT_EQ(screens::trannynest_418::placeFor(place), place);
 }
 
 }  // namespace

@@ -97,10 +97,10 @@ struct ScriptResult {
 // The largest script read: about half a million events.
 inline constexpr std::size_t kMaxInputScriptBytes = std::size_t{16} << 20;
 
-ScriptResult parseInputScript(std::string_view text, const std::string& fileName);
+[[nodiscard]] ScriptResult parseInputScript(std::string_view text, const std::string& fileName);
 // Reads and parses a script file; a file that can't be read, is not a regular file
 // (a folder, a pipe) or is larger than kMaxInputScriptBytes is an error on line 0.
-ScriptResult loadInputScript(const std::string& path);
+[[nodiscard]] ScriptResult loadInputScript(const std::string& path);
 
 // Hands one event to the host: input is queued for the coming tick, answers and
 // advert states go to the scripted stand-ins.
