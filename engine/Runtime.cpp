@@ -6,6 +6,16 @@ namespace engine {
 
 // --- class registry -------------------------------------------------------------
 
+void ClassRegistry::add(std::string className, Factory factory) {
+    if (m_factories.contains(className))
+        throw RuntimeError("class '" + className + "' is already registered (use replace to swap it on purpose)");
+    m_factories.emplace(std::move(className), std::move(factory));
+}
+
+void ClassRegistry::replace(std::string className, Factory factory) {
+    m_factories[std::move(className)] = std::move(factory);
+}
+
 const ClassRegistry::Factory* ClassRegistry::find(std::string_view className) const {
     auto it = m_factories.find(className);
     return it == m_factories.end() ? nullptr : &it->second;

@@ -27,15 +27,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// C++ behaviour registered under class names of the scene description.
+// C++ behaviour registered under class names of the scene description. A name
+// registers once: `add` over a registered name throws RuntimeError naming the
+// class, so two registration files cannot quietly fight over one class;
+// `replace` says the name may be taken and sets its behaviour either way (a test
+// standing a fixture in for a shipped class).
 class ClassRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Clip>(ClipInit)>;
     template <class T>
     void add(std::string className) {
-        m_factories[std::move(className)] = [](ClipInit init) { return std::make_unique<T>(std::move(init)); };
+        add(std::move(className), [](ClipInit init) { return std::make_unique<T>(std::move(init)); });
     }
-    void add(std::string className, Factory factory) { m_factories[std::move(className)] = std::move(factory); }
+    void add(std::string className, Factory factory);
+    template <class T>
+    void replace(std::string className) {
+        replace(std::move(className), [](ClipInit init) { return std::make_unique<T>(std::move(init)); });
+    }
+    void replace(std::string className, Factory factory);
     const Factory* find(std::string_view className) const;
     std::vector<std::string> names() const;
 

@@ -83,8 +83,8 @@ using game_testing::kLevelClasses;
 struct DeathGame : Game {
     DeathGame()
         : Game({}, game_testing::freshDirectory(), game_testing::shippedSceneWith(kFixtures), [](engine::ClassRegistry& r) {
-              for (const char* name : kLevelClasses) r.add<fixtureLevel>(name);
-              r.add<fixtureMenu>("characternestMenu_40");
+              for (const char* name : kLevelClasses) r.replace<fixtureLevel>(name);
+              r.replace<fixtureMenu>("characternestMenu_40");
               r.add<fixtureTheme>("fixtureTheme");
           }) {
         flushes().clear();

@@ -103,8 +103,8 @@ std::string directorOf(int place) {
 struct TransitionGame : Game {
     explicit TransitionGame(platform::ScreenInfo screen = {})
         : Game(screen, game_testing::freshDirectory(), game_testing::shippedSceneWith(kFixtures), [](engine::ClassRegistry& r) {
-              for (const char* name : kLevelClasses) r.add<fixtureLevel>(name);
-              r.add<fixtureMenu>("characternestMenu_40");
+              for (const char* name : kLevelClasses) r.replace<fixtureLevel>(name);
+              r.replace<fixtureMenu>("characternestMenu_40");
               r.add<fixtureTheme>("fixtureTheme");
           }) {
         flushes().clear();
