@@ -46,9 +46,11 @@ public:
     // Replaces every pixel with `color` (not blended).
     virtual void clear(engine::Color color) = 0;
 
-    // `alpha` multiplies the paint's own alpha.
-    virtual void fillPath(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) = 0;
-    virtual void strokePath(const engine::Path& path, const engine::Stroke& stroke, double alpha) = 0;
+    // `alpha` multiplies the paint's own alpha. The path is shared so that what
+    // is kept of it between frames can hold on to it.
+    virtual void fillPath(const std::shared_ptr<const engine::Path>& path, const engine::Paint& paint, engine::FillRule rule,
+                          double alpha) = 0;
+    virtual void strokePath(const std::shared_ptr<const engine::Path>& path, const engine::Stroke& stroke, double alpha) = 0;
 
     // One or more lines (newlines break them, nothing wraps), aligned within the
     // box's width, the first line's top on the box's top.

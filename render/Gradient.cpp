@@ -56,6 +56,20 @@ GradientTable::GradientTable(const std::vector<engine::GradientStop>& stops) : m
         m_colors[static_cast<std::size_t>(i)] = v;
         if (v >> 24 != 255) m_opaque = false;
     }
+    m_runStart.resize(kSize);
+    m_runEnd.resize(kSize);
+    int runs = 0;
+    for (int i = 0; i < kSize;) {
+        int e = i + 1;
+        while (e < kSize && m_colors[static_cast<std::size_t>(e)] == m_colors[static_cast<std::size_t>(i)]) ++e;
+        for (int j = i; j < e; ++j) {
+            m_runStart[static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(i);
+            m_runEnd[static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(e);
+        }
+        ++runs;
+        i = e;
+    }
+    m_meanRun = double(kSize) / runs;
 }
 
 bool GradientTable::matches(const std::vector<engine::GradientStop>& stops) const {
@@ -81,18 +95,19 @@ const GradientTable& GradientTables::get(const std::vector<engine::GradientStop>
     auto& bucket = m_tables[h];
     for (const auto& t : bucket)
         if (t->matches(stops)) return *t;
-    if (m_count >= kKeep) {
-        m_tables.clear();
-        m_count = 0;
-        return get(stops);
-    }
     ++m_count;
     bucket.push_back(std::make_unique<GradientTable>(stops));
     return *bucket.back();
 }
 
+void GradientTables::trim() {
+    if (m_count < kKeep) return;
+    m_tables.clear();
+    m_count = 0;
+}
+
 GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix& userToDevice, const GradientTable& table, double alpha)
-    : m_table(table),
+    : m_table(&table),
       m_alpha(static_cast<unsigned>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)),
       m_radial(paint.kind == engine::Paint::Kind::Radial) {
     if (!userToDevice.invertible() || paint.stops.empty()) return;
@@ -114,79 +129,57 @@ GradientShader::GradientShader(const engine::Paint& paint, const engine::Matrix&
     m_cdy = paint.p1.y - paint.p0.y;
     m_dr = paint.r1 - paint.r0;
     m_a = m_cdx * m_cdx + m_cdy * m_cdy - m_dr * m_dr;
+    m_invA = m_a != 0 ? 1 / m_a : 0;
+    m_invDr = m_dr != 0 ? 1 / m_dr : 0;
     // Only where one circle holds the other: then every point has a colour. Else
     // the gradient is a cone with an edge, which is left to Cairo to place.
     m_usable = paint.r0 >= 0 && paint.r1 >= 0 && std::hypot(m_cdx, m_cdy) < std::abs(m_dr) && std::isfinite(m_a);
 }
 
-bool GradientShader::flatRow(int n) const { return !m_radial && std::abs(m_ta) * n * (GradientTable::kSize - 1) < 0.25; }
+GradientShader::Steps GradientShader::linearRow(double x, double y) const {
+    constexpr double kOne = 4294967296.0, kLast = GradientTable::kSize - 1;
+    // Positions far past the ends are all padding; the bounds keep the sums of
+    // the steps along any row inside 64 bits.
+    const double first = std::clamp((m_ta * x + m_tb * y + m_tc) * kLast + 0.5, -1e6, 1e6);
+    const double step = std::clamp(m_ta * kLast, -32768.0, 32768.0);
+    return {static_cast<std::int64_t>(std::floor(first * kOne)), static_cast<std::int64_t>(std::llround(step * kOne))};
+}
 
-void GradientShader::span(double x, double y, int n, std::uint32_t* out) const {
-    shade(x, y, n, out);
+void GradientShader::radialRow(double x, double y, int lo, int end, std::uint32_t* out) const {
+    // The user point of pixel i is that of pixel 0 plus i steps, each found
+    // from pixel 0 alone, so a pixel's colour does not depend on where a run starts.
+    const engine::Matrix& u = m_toUser;
+    const double ux0 = u.a * x + u.c * y + u.tx - m_cx, uy0 = u.b * x + u.d * y + u.ty - m_cy;
+    for (int i = lo; i < end; ++i) out[i] = radialAt(ux0 + i * u.a, uy0 + i * u.b);
     if (m_alpha == 255) return;
-    for (int i = 0; i < n; ++i) {
+    for (int i = lo; i < end; ++i) {
         const std::uint32_t p = out[i];
         out[i] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
     }
 }
 
-void GradientShader::shade(double x, double y, int n, std::uint32_t* out) const {
-    if (!m_radial) {
-        // The table index steps evenly along the row: in 32.32 fixed point.
-        constexpr double kOne = 4294967296.0, kLast = GradientTable::kSize - 1;
-        const double first = std::clamp((m_ta * x + m_tb * y + m_tc) * kLast + 0.5, -1e6, 1e6);
-        const double step = std::clamp(m_ta * kLast, -1e6, 1e6);
-        auto at = static_cast<std::int64_t>(std::floor(first * kOne));
-        const auto inc = static_cast<std::int64_t>(std::llround(step * kOne));
-        const std::uint32_t* colors = m_table.colors();
-        constexpr std::int64_t kMax = GradientTable::kSize - 1;
-        int i = 0;
-        // Padded ends: before the table and past it, the end colours.
-        if (inc >= 0) {
-            for (; i < n && at < 0; ++i, at += inc) out[i] = colors[0];
-            for (; i < n && (at >> 32) < kMax; ++i, at += inc) out[i] = colors[at >> 32];
-            for (; i < n; ++i) out[i] = colors[kMax];
-        } else {
-            for (; i < n && (at >> 32) >= kMax; ++i, at += inc) out[i] = colors[kMax];
-            for (; i < n && at >= 0; ++i, at += inc) out[i] = colors[at >> 32];
-            for (; i < n; ++i) out[i] = colors[0];
-        }
-        return;
-    }
-    // The largest t whose circle (centre and radius moving from the first circle
-    // to the second) passes through the point with a radius not below zero.
-    const engine::Matrix& u = m_toUser;
+// The largest t whose circle (centre and radius moving from the first circle
+// to the second) passes through the point with a radius not below zero.
+std::uint32_t GradientShader::radialAt(double ux, double uy) const {
     if (m_cdx == 0 && m_cdy == 0 && m_dr > 0) {
         // Circles about one centre (most glows): t is how far past the first circle.
-        const double inv = 1 / m_dr;
-        double ux = u.a * x + u.c * y + u.tx - m_cx, uy = u.b * x + u.d * y + u.ty - m_cy;
-        for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) out[i] = m_table.at((std::sqrt(ux * ux + uy * uy) - m_r) * inv);
-        return;
+        return m_table->at((std::sqrt(ux * ux + uy * uy) - m_r) * m_invDr);
     }
-    const double minDr = -m_r, invA = m_a != 0 ? 1 / m_a : 0;
-    double ux = u.a * x + u.c * y + u.tx - m_cx, uy = u.b * x + u.d * y + u.ty - m_cy;
-    for (int i = 0; i < n; ++i, ux += u.a, uy += u.b) {
-        const double b = ux * m_cdx + uy * m_cdy + m_r * m_dr, c = ux * ux + uy * uy - m_r * m_r;
-        std::uint32_t v = 0;
-        if (m_a == 0) {
-            if (b != 0) {
-                const double t = 0.5 * c / b;
-                if (t * m_dr >= minDr) v = m_table.at(t);
-            }
-        } else {
-            const double disc = b * b - m_a * c;
-            if (disc >= 0) {
-                const double root = std::sqrt(disc), t0 = (b + root) * invA;
-                if (t0 * m_dr >= minDr) {
-                    v = m_table.at(t0);
-                } else {
-                    const double t1 = (b - root) * invA;
-                    if (t1 * m_dr >= minDr) v = m_table.at(t1);
-                }
-            }
+    const double minDr = -m_r;
+    const double b = ux * m_cdx + uy * m_cdy + m_r * m_dr, c = ux * ux + uy * uy - m_r * m_r;
+    if (m_a == 0) {
+        if (b != 0) {
+            const double t = 0.5 * c / b;
+            if (t * m_dr >= minDr) return m_table->at(t);
         }
-        out[i] = v;
+        return 0;
     }
+    const double disc = b * b - m_a * c;
+    if (disc < 0) return 0;
+    const double root = std::sqrt(disc), t0 = (b + root) * m_invA;
+    if (t0 * m_dr >= minDr) return m_table->at(t0);
+    const double t1 = (b - root) * m_invA;
+    return t1 * m_dr >= minDr ? m_table->at(t1) : 0;
 }
 
 }  // namespace render

@@ -194,6 +194,18 @@ private:
 
 }  // namespace
 
+void measureContours(Outline& outline) {
+    for (Outline::Contour& c : outline.contours) {
+        engine::Rect box;
+        for (int i = 0; i < c.count; ++i) box.add(outline.points[static_cast<std::size_t>(c.first + i)]);
+        if (box.empty() || !std::isfinite(box.x0 + box.y0 + box.x1 + box.y1)) continue;
+        c.left = box.x0;
+        c.top = box.y0;
+        c.right = box.x1;
+        c.bottom = box.y1;
+    }
+}
+
 void flattenPath(const engine::Path& path, const engine::Matrix& m, Outline& out) {
     Builder b(out);
     for (const auto& cmd : path.commands()) {

@@ -18,6 +18,8 @@ struct Outline {
         int count = 0;
         bool closed = false;
         int weight = 1;  // +1 or -1: strokes orient every patch the same way
+        // The box of its points, once measured (all 0 before).
+        double left = 0, top = 0, right = 0, bottom = 0;
     };
     std::vector<engine::Point> points;
     std::vector<unsigned char> corner;  // per point: 1 for a vertex of the path, 0 inside a flattened curve
@@ -34,6 +36,10 @@ struct Outline {
 
 // How far flattened curves may stray from the true curve, in pixels.
 inline constexpr double kDeviceFlatness = 0.1;
+
+// Finds each contour's box, so that drawing part of the outline can pass
+// over the contours that miss it.
+void measureContours(Outline& outline);
 
 // Appends the path's subpaths, mapped through `m` and flattened.
 void flattenPath(const engine::Path& path, const engine::Matrix& m, Outline& out);

@@ -1,6 +1,7 @@
 #include "render/Rasterizer.h"
 
 #include "render/Gradient.h"
+#include "render/Pixels.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,37 +12,44 @@ namespace render {
 
 namespace {
 
-// Pixels are read and written as bytes of the picture, four at a time.
-inline std::uint32_t load(const unsigned char* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
+using pixels::load;
+using pixels::over;
+using pixels::scale;
+using pixels::store;
+using pixels::under;
+
+// A pixel's full coverage in accumulator cells, and the grid of vertices' y.
+constexpr int kFull = 65536;
+constexpr double kRowSteps = 256;
+
+// floor and ceil for the sizes coordinates have, without a library call.
+inline std::int64_t floorOf(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return v < static_cast<double>(i) ? i - 1 : i;
 }
-inline void store(unsigned char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-
-inline unsigned to8(double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
-
-// x * k / 255 for the two bytes of each half of 0x00XX00XX at once.
-inline std::uint32_t scaleHalves(std::uint32_t x, unsigned k) {
-    x = x * k + 0x00800080u;
-    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+inline std::int64_t ceilOf(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return v > static_cast<double>(i) ? i + 1 : i;
 }
 
-// A premultiplied pixel scaled by k / 255.
-inline std::uint32_t scale(std::uint32_t p, unsigned k) { return scaleHalves(p & 0x00ff00ffu, k) | scaleHalves((p >> 8) & 0x00ff00ffu, k) << 8; }
+// Far past any target; keeps the conversions above in range.
+constexpr double kFar = 1e15;
+inline double onGrid(double y) { return static_cast<double>(floorOf(std::clamp(y, -kFar, kFar) * kRowSteps + 0.5)) / kRowSteps; }
 
 // Coverage of a running winding sum, 0..255.
 template <bool EvenOdd>
-inline unsigned coverage(float sum) {
-    float c = std::abs(sum);
+inline unsigned coverage(int sum) {
+    int c = sum < 0 ? -sum : sum;
     if constexpr (EvenOdd) {
-        c -= 2 * std::floor(c * 0.5f);
-        if (c > 1) c = 2 - c;
+        c &= 2 * kFull - 1;
+        if (c > kFull) c = 2 * kFull - c;
     } else {
-        c = std::min(c, 1.0f);
+        c = std::min(c, kFull);
     }
-    return static_cast<unsigned>(c * 255 + 0.5f);
+    return static_cast<unsigned>((c * 255 + kFull / 2) >> 16);
 }
+
+inline int rounded(double v) { return static_cast<int>(std::lrint(v)); }
 
 // The first set bit at or after `from` in a row's bitmap of `words` words, or a
 // number past the row when there is none.
@@ -56,40 +64,24 @@ inline int nextTouched(const std::uint64_t* bits, int from, int words) {
     return (w << 6) + std::countr_zero(v);
 }
 
-// One row: the running sum of the accumulator over the touched cells from `lo`
-// (clearing them); between touched cells the coverage holds, so each run of
-// pixels [x, next) is painted at once with `run(x, next, coverage)`.
-template <bool EvenOdd, class Run>
-inline void sweepRow(float* acc, const std::uint64_t* bits, int words, int lo, int end, Run&& run) {
-    float sum = 0;
-    for (int x = lo; x < end;) {
-        sum += acc[x];
-        acc[x] = 0;
-        const int next = std::min(nextTouched(bits, x + 1, words), end);
-        const unsigned k = coverage<EvenOdd>(sum);
-        if (k != 0) run(x, next, k);
-        x = next;
-    }
-}
-
-// A run of one colour at coverage k.
-inline void paintSolid(unsigned char* row, int x, int next, unsigned k, std::uint32_t solid) {
-    if (k == 255 && solid >> 24 == 255) {
+// A run of one colour: over what is there, or under it.
+inline void paintSolidOver(unsigned char* row, int x, int next, std::uint32_t s) {
+    if (s >> 24 == 255) {
         // Opaque: copies of the colour, sixteen pixels at a time.
         std::uint32_t block[16];
-        std::fill(block, block + 16, solid);
+        std::fill(block, block + 16, s);
         int i = x;
         for (; i + 16 <= next; i += 16) std::memcpy(row + 4 * i, block, sizeof block);
-        for (; i < next; ++i) store(row + 4 * i, solid);
+        for (; i < next; ++i) store(row + 4 * i, s);
         return;
     }
-    const std::uint32_t s = k == 255 ? solid : scale(solid, k);
-    const unsigned inv = 255 - (s >> 24);
-    for (int i = x; i < next; ++i) store(row + 4 * i, s + scale(load(row + 4 * i), inv));
+    for (int i = x; i < next; ++i) store(row + 4 * i, over(s, load(row + 4 * i)));
 }
 
+inline void paintSolidUnder(unsigned char* row, int x, int next, std::uint32_t s) { pixels::underSolid(row + 4 * x, next - x, s); }
+
 // A run of shaded colours (`colors[i]` for pixel i) at coverage k.
-inline void paintShaded(unsigned char* row, int x, int next, unsigned k, const std::uint32_t* colors, bool opaque) {
+inline void paintShadedOver(unsigned char* row, int x, int next, unsigned k, const std::uint32_t* colors, bool opaque) {
     if (k == 255 && opaque) {
         std::memcpy(row + 4 * x, colors + x, 4 * static_cast<std::size_t>(next - x));
         return;
@@ -97,226 +89,477 @@ inline void paintShaded(unsigned char* row, int x, int next, unsigned k, const s
     for (int i = x; i < next; ++i) {
         std::uint32_t s = colors[i];
         if (k != 255) s = scale(s, k);
-        const unsigned sa = s >> 24;
-        if (sa == 255)
+        if (s >> 24 == 255)
             store(row + 4 * i, s);
         else if (s != 0)
-            store(row + 4 * i, s + scale(load(row + 4 * i), 255 - sa));
+            store(row + 4 * i, over(s, load(row + 4 * i)));
     }
+}
+
+inline void paintShadedUnder(unsigned char* row, int x, int next, unsigned k, const std::uint32_t* colors) {
+    pixels::underColors(row + 4 * x, colors + x, next - x, k);
+}
+
+// The table colour at a 32.32 fixed-point position, padded past the ends.
+inline std::uint32_t tableAt(const std::uint32_t* colors, std::int64_t at) {
+    constexpr std::int64_t kMax = GradientTable::kSize - 1;
+    const std::int64_t i = at >> 32;
+    return colors[i < 0 ? 0 : i > kMax ? kMax : i];
 }
 
 }  // namespace
 
-bool Rasterizer::accumulate(const Outline& outline, const PixelTarget& target, engine::Point offset) {
+// ---- CoverMask ----------------------------------------------------------------
+
+namespace {
+// Set bits of a word, without relying on a processor instruction for it.
+inline int ones(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+}
+}  // namespace
+
+void CoverMask::reset(int width, int firstRow, int rows) {
+    m_width = width;
+    m_firstRow = firstRow;
+    m_rows = rows;
+    m_words = (width + 63) / 64;
+    m_fullRows = width == 0 ? rows : 0;
+    m_bits.assign(static_cast<std::size_t>(m_words) * static_cast<std::size_t>(rows), 0);
+    m_counts.assign(static_cast<std::size_t>(rows), 0);
+    // Bits past the width are set, so that the words of a whole row read as all ones.
+    if (width % 64 != 0)
+        for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r)
+            m_bits[r * static_cast<std::size_t>(m_words) + static_cast<std::size_t>(m_words - 1)] = ~std::uint64_t{0} << (width % 64);
+}
+
+bool CoverMask::spanFull(int y, int x0, int x1) const {
+    const int count = m_counts[index(y)];
+    if (count == m_width || x1 <= x0) return true;
+    if (count == 0) return false;
+    const std::uint64_t* b = row(y);
+    const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+    const std::uint64_t first = ~std::uint64_t{0} << (x0 & 63);
+    const std::uint64_t last = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+    if (w0 == w1) return (b[w0] & first & last) == (first & last);
+    if ((b[w0] & first) != first || (b[w1] & last) != last) return false;
+    for (int w = w0 + 1; w < w1; ++w)
+        if (b[w] != ~std::uint64_t{0}) return false;
+    return true;
+}
+
+bool CoverMask::openSpan(int y, int x0, int x1, int& first, int& end) const {
+    const int count = m_counts[index(y)];
+    if (x1 <= x0 || count == m_width) return false;
+    if (count == 0) {
+        first = x0;
+        end = x1;
+        return true;
+    }
+    const std::uint64_t* b = row(y);
+    const int lastWord = (x1 - 1) >> 6;
+    int w = x0 >> 6;
+    std::uint64_t v = ~b[w] & (~std::uint64_t{0} << (x0 & 63));
+    while (v == 0) {
+        if (++w > lastWord) return false;
+        v = ~b[w];
+    }
+    const int a = (w << 6) + std::countr_zero(v);
+    if (a >= x1) return false;
+    w = lastWord;
+    v = ~b[w] & (~std::uint64_t{0} >> (63 - ((x1 - 1) & 63)));
+    while (v == 0) v = ~b[--w];  // there is an open pixel at a, so this ends
+    first = a;
+    end = (w << 6) + 64 - std::countl_zero(v);
+    return true;
+}
+
+void CoverMask::cover(int y, int x0, int x1) {
+    if (x1 <= x0) return;
+    const std::size_t r = index(y);
+    std::uint64_t* b = m_bits.data() + r * static_cast<std::size_t>(m_words);
+    int added = 0;
+    for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
+        const int a = std::max(x0, w << 6) & 63, e = (std::min(x1, (w << 6) + 64) - 1) & 63;
+        const std::uint64_t bits = (~std::uint64_t{0} >> (63 - e)) & (~std::uint64_t{0} << a);
+        const std::uint64_t fresh = bits & ~b[w];
+        if (fresh == 0) continue;
+        added += fresh == ~std::uint64_t{0} ? 64 : ones(fresh);
+        b[w] |= bits;
+    }
+    if (added == 0) return;
+    int& count = m_counts[r];
+    count += added;
+    if (count == m_width) ++m_fullRows;
+}
+
+// ---- Rasterizer -----------------------------------------------------------------
+
+bool Rasterizer::accumulate(const Outline& outline, const PixelTarget& target, engine::Point offset, const CoverMask* mask) {
     if (outline.contours.empty() || outline.bounds.empty() || !target.data) return false;
     const double fx0 = std::floor(outline.bounds.x0 + offset.x), fy0 = std::floor(outline.bounds.y0 + offset.y);
     const double fx1 = std::ceil(outline.bounds.x1 + offset.x), fy1 = std::ceil(outline.bounds.y1 + offset.y);
-    const int x0 = static_cast<int>(std::max(0.0, fx0)), y0 = static_cast<int>(std::max(0.0, fy0));
-    const int x1 = static_cast<int>(std::min(double(target.width), fx1)), y1 = static_cast<int>(std::min(double(target.height), fy1));
+    int x0 = static_cast<int>(std::max(0.0, fx0)), x1 = static_cast<int>(std::min(double(target.width), fx1));
+    const int y0 = static_cast<int>(std::max(0.0, fy0)), y1 = static_cast<int>(std::min(double(target.height), fy1));
     if (x1 <= x0 || y1 <= y0) return false;
+    // The rows drawn now: those of the target in memory, less those the mask
+    // already holds from side to side of the box; and the columns, less those
+    // it holds in all of these rows.
+    int r0 = std::max(y0, target.firstRow), r1 = std::min(y1, target.rowEnd());
+    if (r1 <= r0) return false;
+    const auto rows = static_cast<std::size_t>(r1 - r0);
+    m_skip.assign(rows, 0);
+    if (mask) {
+        int open0 = x1, open1 = x0, first = r1, last = r0 - 1;
+        for (int y = r0; y < r1; ++y) {
+            int a, b;
+            if (!mask->openSpan(y, x0, x1, a, b)) {
+                m_skip[static_cast<std::size_t>(y - r0)] = 1;
+                continue;
+            }
+            open0 = std::min(open0, a);
+            open1 = std::max(open1, b);
+            first = std::min(first, y);
+            last = y;
+        }
+        if (last < first) return false;
+        x0 = open0;
+        x1 = open1;
+        // Trimmed rows were skipped: drop them from both ends.
+        m_skip.erase(m_skip.begin(), m_skip.begin() + (first - r0));
+        m_skip.resize(static_cast<std::size_t>(last + 1 - first));
+        r0 = first;
+        r1 = last + 1;
+    }
     m_x0 = x0;
-    m_y0 = y0;
     m_width = x1 - x0;
-    m_height = y1 - y0;
-    m_cols = m_width + 2;
-    const std::size_t cells = static_cast<std::size_t>(m_cols) * static_cast<std::size_t>(m_height);
-    if (m_acc.size() < cells) m_acc.resize(cells, 0.0f);  // kept all zero between fills
-    m_rowLo.assign(static_cast<std::size_t>(m_height), m_cols);
-    m_rowHi.assign(static_cast<std::size_t>(m_height), -1);
-    m_words = (m_cols + 63) / 64;
-    const std::size_t words = static_cast<std::size_t>(m_words) * static_cast<std::size_t>(m_height);
+    m_row0 = r0;
+    m_row1 = r1;
+    const auto drawn = static_cast<std::size_t>(r1 - r0);
+    const std::size_t cells = static_cast<std::size_t>(m_width) * drawn;
+    if (m_acc.size() < cells) m_acc.resize(cells, 0);  // kept all zero between fills
+    m_rowLo.assign(drawn, m_width);
+    m_rowHi.assign(drawn, -1);
+    m_words = (m_width + 63) / 64;
+    const std::size_t words = static_cast<std::size_t>(m_words) * drawn;
     if (m_touched.size() < words) m_touched.resize(words, 0);  // kept all zero between fills
 
-    const engine::Point shift{offset.x - x0, offset.y - y0};
     for (const auto& c : outline.contours) {
+        // A measured contour that misses the rows drawn now, or lies wholly left
+        // of the columns kept (it adds up to nothing right of itself), or wholly
+        // right of them, or wholly under final pixels, changes no pixel drawn.
+        if (c.top < c.bottom) {
+            if (c.bottom + offset.y <= r0 || c.top + offset.y >= r1) continue;
+            if (c.right + offset.x <= x0 || c.left + offset.x >= x1) continue;
+            if (mask && hidden(c, offset, *mask)) continue;
+        }
         const engine::Point* pts = outline.points.data() + c.first;
-        engine::Point a{pts[c.count - 1].x + shift.x, pts[c.count - 1].y + shift.y};
+        engine::Point a{pts[c.count - 1].x + offset.x, onGrid(pts[c.count - 1].y + offset.y)};
         for (int i = 0; i < c.count; ++i) {
-            const engine::Point b{pts[i].x + shift.x, pts[i].y + shift.y};
-            addLine(a, b, c.weight);
+            const engine::Point b{pts[i].x + offset.x, onGrid(pts[i].y + offset.y)};
+            addEdge(a, b, c.weight);
             a = b;
         }
     }
     return true;
 }
 
-void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const double premultiplied[4]) {
-    const unsigned ca = to8(premultiplied[3]);
-    if (ca == 0) return;
-    const unsigned cr = std::min(ca, to8(premultiplied[0])), cg = std::min(ca, to8(premultiplied[1])), cb = std::min(ca, to8(premultiplied[2]));
-    const std::uint32_t solid = ca << 24 | cr << 16 | cg << 8 | cb;
-    if (!accumulate(outline, target, offset)) return;
-    sweep(rule, target, [&](int, unsigned char* row, int lo, int end, auto sweepOne) {
-        (void)lo;
-        (void)end;
-        sweepOne([&](int x, int next, unsigned k) { paintSolid(row, x, next, k, solid); });
-    });
+bool Rasterizer::hidden(const Outline::Contour& c, engine::Point offset, const CoverMask& mask) const {
+    const int cx0 = std::max(m_x0, static_cast<int>(std::floor(c.left + offset.x)));
+    const int cx1 = std::min(m_x0 + m_width, static_cast<int>(std::ceil(c.right + offset.x)));
+    const int cy0 = std::max(m_row0, static_cast<int>(std::floor(c.top + offset.y)));
+    const int cy1 = std::min(m_row1, static_cast<int>(std::ceil(c.bottom + offset.y)));
+    for (int y = cy0; y < cy1; ++y)
+        if (m_skip[rowIndex(y)] == 0 && !mask.spanFull(y, cx0, cx1)) return false;
+    return true;
 }
 
-void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const Shader& shader) {
-    if (!accumulate(outline, target, offset)) return;
-    const bool opaque = shader.opaque();
-    sweep(rule, target, [&](int y, unsigned char* row, int lo, int end, auto sweepOne) {
-        const double dx = m_x0 + lo + 0.5 - offset.x, dy = m_y0 + y + 0.5 - offset.y;
-        const int n = end - lo;
-        if (shader.flatRow(n)) {
-            std::uint32_t c = 0;
-            shader.span(dx, dy, 1, &c);
-            sweepOne([&](int x, int next, unsigned k) { paintSolid(row, x, next, k, c); });
+namespace {
+
+// Paints runs of one colour at a coverage, over what is there or under it.
+template <bool Under>
+struct SolidPainter {
+    std::uint32_t solid;
+    unsigned char* px = nullptr;
+    void row(int, unsigned char* p) { px = p; }
+    void paint(int a, int b, unsigned k) {
+        const std::uint32_t s = k == 255 ? solid : scale(solid, k);
+        if constexpr (Under)
+            paintSolidUnder(px, a, b, s);
+        else
+            paintSolidOver(px, a, b, s);
+    }
+};
+
+// Paints runs of a gradient's colours, only for the pixels painted.
+template <bool Under>
+struct GradientPainter {
+    const GradientShader& shader;
+    const std::uint32_t* table;
+    std::uint32_t* colors;  // by column of the target
+    double firstX;          // device x of the centre of the target's first column
+    engine::Point origin;
+    unsigned alpha;
+    bool opaque;
+    unsigned char* px = nullptr;
+    double dy = 0;
+    GradientShader::Steps steps{0, 0};
+    bool runs = false;
+
+    void row(int y, unsigned char* p) {
+        px = p;
+        dy = origin.y + y + 0.5;
+        if (!shader.radial()) steps = shader.linearRow(firstX, dy);
+        // Where the colour changes every few pixels at most: runs of one colour.
+        runs = !shader.radial() && shader.table().meanRun() * 4294967296.0 >= 12.0 * std::abs(double(steps.step));
+    }
+    void paint(int a, int b, unsigned k) {
+        const std::int64_t step = steps.step;
+        if (runs) {
+            const GradientTable& t = shader.table();
+            std::int64_t at = steps.at + step * a;
+            for (int x = a; x < b;) {
+                // The run of one colour round the entry, and the pixels until the
+                // position leaves it.
+                const int i = static_cast<int>(std::clamp<std::int64_t>(at >> 32, 0, GradientTable::kSize - 1));
+                int n = b - x;
+                if (step > 0 && t.runEnd(i) < GradientTable::kSize) {
+                    const std::int64_t up = std::int64_t{t.runEnd(i)} << 32;
+                    n = static_cast<int>(std::min<std::int64_t>(n, (up - at + step - 1) / step));
+                } else if (step < 0 && t.runStart(i) > 0) {
+                    const std::int64_t down = std::int64_t{t.runStart(i)} << 32;
+                    n = static_cast<int>(std::min<std::int64_t>(n, (at - down) / -step + 1));
+                }
+                std::uint32_t c = table[i];
+                if (alpha != 255) c = scale(c, alpha);
+                if (k != 255) c = scale(c, k);
+                if constexpr (Under)
+                    paintSolidUnder(px, x, x + n, c);
+                else
+                    paintSolidOver(px, x, x + n, c);
+                x += n;
+                at += step * n;
+            }
             return;
         }
-        if (m_colors.size() < static_cast<std::size_t>(n)) m_colors.resize(static_cast<std::size_t>(n));
-        shader.span(dx, dy, n, m_colors.data());
-        const std::uint32_t* colors = m_colors.data() - lo;
-        sweepOne([&](int x, int next, unsigned k) { paintShaded(row, x, next, k, colors, opaque); });
-    });
+        if (shader.radial()) {
+            shader.radialRow(firstX, dy, a, b, colors);
+        } else {
+            for (int x = a; x < b; ++x) colors[x] = tableAt(table, steps.at + step * x);
+            if (alpha != 255)
+                for (int x = a; x < b; ++x) colors[x] = scale(colors[x], alpha);
+        }
+        if constexpr (Under)
+            paintShadedUnder(px, a, b, k, colors);
+        else
+            paintShadedOver(px, a, b, k, colors, opaque);
+    }
+};
+
+}  // namespace
+
+void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const double premultiplied[4]) {
+    // The bytes Cairo would make of the colour.
+    const unsigned ca = pixels::cairoByte(premultiplied[3]);
+    if (ca == 0) return;
+    const unsigned cr = std::min(ca, pixels::cairoByte(premultiplied[0])), cg = std::min(ca, pixels::cairoByte(premultiplied[1])),
+                   cb = std::min(ca, pixels::cairoByte(premultiplied[2]));
+    fill(outline, rule, target, offset, ca << 24 | cr << 16 | cg << 8 | cb, nullptr);
 }
 
-// Each row of the box with anything on it: `paintRow(y, pixels, lo, end, sweepOne)`
-// where sweepOne(run) sweeps the row's coverage into runs; then the row's
-// accumulator and bitmap are left clear.
-template <class PaintRow>
-void Rasterizer::sweep(engine::FillRule rule, const PixelTarget& target, PaintRow&& paintRow) {
-    const bool evenOdd = rule == engine::FillRule::EvenOdd;
-    for (int y = 0; y < m_height; ++y) {
-        // Left of the first touched column nothing is covered; right of the last,
-        // the contours have closed (the running sum is back to zero).
-        const int lo = m_rowLo[static_cast<std::size_t>(y)], hi = m_rowHi[static_cast<std::size_t>(y)];
+void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, std::uint32_t solid,
+                      CoverMask* mask) {
+    if (solid == 0 || !accumulate(outline, target, offset, mask)) return;
+    const bool opaque = solid >> 24 == 255;
+    if (mask) {
+        SolidPainter<true> painter{solid};
+        sweep(rule, target, mask, opaque, painter);
+    } else {
+        SolidPainter<false> painter{solid};
+        sweep(rule, target, mask, opaque, painter);
+    }
+}
+
+void Rasterizer::fill(const Outline& outline, engine::FillRule rule, const PixelTarget& target, engine::Point offset, const GradientShader& shader,
+                      engine::Point deviceOrigin, CoverMask* mask) {
+    if (!accumulate(outline, target, offset, mask)) return;
+    if (m_colors.size() < static_cast<std::size_t>(target.width)) m_colors.resize(static_cast<std::size_t>(target.width));
+    // Colours are found from the target's first column, not the box's: the
+    // kept columns vary with what the mask holds.
+    const double firstX = deviceOrigin.x + 0.5;
+    const bool opaque = shader.opaque();
+    if (mask) {
+        GradientPainter<true> painter{shader, shader.table().colors(), m_colors.data(), firstX, deviceOrigin, shader.alpha(), opaque};
+        sweep(rule, target, mask, opaque, painter);
+    } else {
+        GradientPainter<false> painter{shader, shader.table().colors(), m_colors.data(), firstX, deviceOrigin, shader.alpha(), opaque};
+        sweep(rule, target, mask, opaque, painter);
+    }
+}
+
+template <class Painter>
+void Rasterizer::sweep(engine::FillRule rule, const PixelTarget& target, CoverMask* mask, bool opaque, Painter& painter) {
+    if (rule == engine::FillRule::EvenOdd)
+        sweepRows<true>(target, mask, opaque, painter);
+    else
+        sweepRows<false>(target, mask, opaque, painter);
+}
+
+// Each row of the box drawn now with anything on it: the running sum of the
+// accumulator over the touched cells (clearing them); between touched cells
+// the coverage holds, so each run of pixels [x, next) is painted at once. Left
+// of the first touched column nothing is covered; right of the last, the
+// contours have closed (the running sum is back to zero).
+template <bool EvenOdd, class Painter>
+void Rasterizer::sweepRows(const PixelTarget& target, CoverMask* mask, bool opaque, Painter& painter) {
+    const int x0 = m_x0, words = m_words;
+    for (int y = m_row0; y < m_row1; ++y) {
+        const std::size_t r = rowIndex(y);
+        const int lo = m_rowLo[r], hi = m_rowHi[r];
         if (hi < lo) continue;
-        float* acc = m_acc.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_cols);
-        std::uint64_t* bits = m_touched.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
-        unsigned char* px = target.data + static_cast<std::size_t>(m_y0 + y) * static_cast<std::size_t>(target.stride) + 4 * static_cast<std::size_t>(m_x0);
-        const int end = std::min(hi + 1, m_width);
-        if (lo < end) {
-            const int words = m_words;
-            paintRow(y, px, lo, end, [&](auto&& run) {
-                if (evenOdd)
-                    sweepRow<true>(acc, bits, words, lo, end, run);
-                else
-                    sweepRow<false>(acc, bits, words, lo, end, run);
-            });
+        int* acc = accRow(y);
+        std::uint64_t* bits = m_touched.data() + r * static_cast<std::size_t>(m_words);
+        // Past the last touched cell the sum holds to the end of the kept
+        // columns (the contours may go on beyond them).
+        const int end = m_width;
+        const int ty = y;
+        painter.row(ty, target.row(ty));
+        // Runs within one fill's row never overlap, so what this row of the mask
+        // held at its start is all a run has to avoid.
+        const bool open = !mask || mask->rowEmpty(ty);
+        const std::uint64_t* final = mask ? mask->row(ty) : nullptr;
+        int sum = 0;
+        for (int x = lo; x < end;) {
+            sum += acc[x];
+            acc[x] = 0;
+            const int next = std::min(nextTouched(bits, x + 1, words), end);
+            const unsigned k = coverage<EvenOdd>(sum);
+            if (k != 0) {
+                const bool closes = opaque && k == 255;
+                const int a = x0 + x, b = x0 + next;  // target columns
+                if (open) {
+                    painter.paint(a, b, k);
+                    if (mask && closes) mask->cover(ty, a, b);
+                } else if (b - a == 1) {
+                    if ((final[a >> 6] >> (a & 63) & 1) == 0) {
+                        painter.paint(a, b, k);
+                        if (closes) mask->cover(ty, a, b);
+                    }
+                } else {
+                    mask->forOpen(ty, a, b, [&](int c, int d) {
+                        painter.paint(c, d, k);
+                        if (closes) mask->cover(ty, c, d);
+                    });
+                }
+            }
+            x = next;
         }
-        std::fill(acc + std::max(lo, end), acc + hi + 1, 0.0f);
         std::fill(bits + lo / 64, bits + hi / 64 + 1, std::uint64_t{0});
     }
 }
 
-// Splits the line where it leaves the box's sides: beyond the left side an edge
-// covers whole pixels to its right, so it runs along x = 0; beyond the right
-// side it covers nothing inside, so it runs along x = width.
-void Rasterizer::addLine(engine::Point a, engine::Point b, double weight) {
-    if (a.y == b.y || !std::isfinite(a.x + a.y + b.x + b.y)) return;
-    const double w = m_width;
-    if (a.x >= 0 && a.x <= w && b.x >= 0 && b.x <= w) {
-        addEdge(a, b, weight);
-        return;
-    }
-    // Where the line crosses x = 0 and x = width, in order along it.
-    double cuts[4] = {0, 0, 0, 0};
-    int n = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    if (dx != 0) {
-        double t0 = -a.x / dx, t1 = (w - a.x) / dx;
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > 0 && t0 < 1) cuts[n++] = t0;
-        if (t1 > 0 && t1 < 1) cuts[n++] = t1;
-    }
-    cuts[n++] = 1;
-    for (int i = 0; i + 1 < n; ++i) {
-        const engine::Point p{std::clamp(a.x + dx * cuts[i], 0.0, w), a.y + dy * cuts[i]};
-        const engine::Point q{std::clamp(a.x + dx * cuts[i + 1], 0.0, w), a.y + dy * cuts[i + 1]};
-        addEdge(p, q, weight);
-    }
-}
-
-void Rasterizer::addEdge(engine::Point p, engine::Point q, double d) {
+void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
+    if (p.y == q.y || !std::isfinite(p.x + p.y + q.x + q.y)) return;
     if (p.y > q.y) {
         std::swap(p, q);
-        d = -d;
+        weight = -weight;
     }
-    const double ys = std::max(p.y, 0.0), ye = std::min(q.y, double(m_height));
-    if (!(ys < ye)) return;
+    const double ys = std::max(p.y, double(m_row0)), ye = std::min(q.y, double(m_row1));
+    // Outside the rows drawn now, or wholly right of the columns kept.
+    if (!(ys < ye) || std::min(p.x, q.x) >= m_x0 + m_width) return;
     const double dxdy = (q.x - p.x) / (q.y - p.y);
-    const double w = m_width;
-    double ya = ys;
-    double xa = std::clamp(p.x + (ys - p.y) * dxdy, 0.0, w);
-    for (int row = static_cast<int>(ys); ya < ye; ++row) {
-        const double yb = std::min(double(row + 1), ye);
-        const double xb = std::clamp(p.x + (yb - p.y) * dxdy, 0.0, w);
-        const double h = d * (yb - ya);
-        const int i0 = static_cast<int>(std::min(xa, xb));
-        if (std::max(xa, xb) <= i0 + 1) {
-            // Within one column (most edges of small shapes): the share is how far
-            // right of the edge's middle the column ends.
-            float* acc = m_acc.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols);
-            const double cov = (i0 + 1) - (xa + xb) / 2;
-            acc[i0] += static_cast<float>(h * cov);
-            acc[i0 + 1] += static_cast<float>(h * (1 - cov));
-            touchPair(row, i0);
-            int& lo = m_rowLo[static_cast<std::size_t>(row)];
-            int& hi = m_rowHi[static_cast<std::size_t>(row)];
-            if (i0 < lo) lo = i0;
-            if (i0 + 1 > hi) hi = i0 + 1;
-        } else {
-            addRowSpan(row, xa, xb, h);
-        }
-        xa = xb;
-        ya = yb;
+    for (int row = static_cast<int>(floorOf(ys));; ++row) {
+        const double ya = std::max(ys, double(row)), yb = std::min(double(row + 1), ye);
+        if (!(ya < yb)) break;
+        if (m_skip[rowIndex(row)] != 0) continue;
+        // Heights on the grid make whole numbers of cells.
+        const int full = weight * static_cast<int>((yb - ya) * kRowSteps) * (kFull / static_cast<int>(kRowSteps));
+        addRow(row, p.x + (ya - p.y) * dxdy, p.x + (yb - p.y) * dxdy, full);
     }
 }
 
-// The edge crosses this row from xa to xb over a height fraction |d|. A pixel's
-// share is the part of it right of the edge, averaged over the crossing; the
-// accumulator holds differences between neighbours so a running sum gives it.
-void Rasterizer::addRowSpan(int row, double xa, double xb, double d) {
-    float* acc = m_acc.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols);
+// The edge crosses this row from xa to xb (target columns) over a height worth
+// `full` cells. Its coverage of pixel j (the part of the pixel right of it,
+// averaged over the crossing) times `full`, rounded, is C(j): 0 left of the
+// edge, `full` right of it. Cell j gets C(j) - C(j - 1), the first kept cell
+// C itself, so that a running sum gives C(j) at every kept column.
+void Rasterizer::addRow(int row, double xa, double xb, int full) {
     if (xa > xb) std::swap(xa, xb);
-    const int i0 = static_cast<int>(xa);
-    int& lo = m_rowLo[static_cast<std::size_t>(row)];
-    int& hi = m_rowHi[static_cast<std::size_t>(row)];
-    if (i0 < lo) lo = i0;
-    if (xb <= i0 + 1) {
+    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
+    if (!(xa < double(bx1))) return;
+    xa = std::max(xa, -kFar);
+    xb = std::min(xb, kFar);
+    const std::int64_t i0 = floorOf(xa);
+    if (xb <= double(i0 + 1)) {
         // Within one column: the share is how far right of the edge's middle the column ends.
-        const double cov = (i0 + 1) - (xa + xb) / 2;
-        acc[i0] += static_cast<float>(d * cov);
-        acc[i0 + 1] += static_cast<float>(d * (1 - cov));
-        touchPair(row, i0);
-        if (i0 + 1 > hi) hi = i0 + 1;
+        if (i0 + 1 <= bx0) {
+            addCell(row, 0, full);
+            return;
+        }
+        const int c = rounded(full * (double(i0 + 1) - (xa + xb) / 2));
+        addCell(row, static_cast<int>(i0 - bx0), c);
+        if (i0 + 1 < bx1) addCell(row, static_cast<int>(i0 + 1 - bx0), full - c);
         return;
     }
     // Across columns i0..iEnd-1, with s = 1 / (xb - xa): the first column's share
     // is s f0^2 / 2 (f0 the part of it right of xa), each next one s more, and the
     // last 1 - s f1^2 / 2 (f1 the part of it left of xb).
+    const std::int64_t iEnd = ceilOf(xb);
+    if (iEnd <= bx0) {
+        addCell(row, 0, full);
+        return;
+    }
     const double s = 1 / (xb - xa);
-    const int iEnd = static_cast<int>(std::ceil(xb));
-    const double f0 = 1 - (xa - i0);
-    double prev = s * f0 * f0 / 2;
-    acc[i0] += static_cast<float>(d * prev);
-    double cov = prev;
-    for (int j = i0 + 1; j < iEnd - 1; ++j) {
-        cov = s * (j + 0.5 - xa);
-        acc[j] += static_cast<float>(d * (cov - prev));
-        prev = cov;
+    const auto at = [&](std::int64_t j) {
+        if (j >= iEnd) return full;
+        if (j == i0) {
+            const double f0 = 1 - (xa - double(i0));
+            return rounded(full * (s * f0 * f0 / 2));
+        }
+        if (j == iEnd - 1) {
+            const double f1 = xb - double(iEnd - 1);
+            return rounded(full * (1 - s * f1 * f1 / 2));
+        }
+        return rounded(full * (s * (double(j) + 0.5 - xa)));
+    };
+    const int first = static_cast<int>(std::max(i0, bx0)), last = static_cast<int>(std::min(iEnd, bx1 - 1));
+    int prev = at(first);
+    int* acc = accRow(row) - m_x0;
+    acc[first] += prev;
+    // The middle columns step evenly.
+    int j = first + 1;
+    const int middleEnd = static_cast<int>(std::min<std::int64_t>(last + 1, iEnd - 1));
+    for (; j < middleEnd; ++j) {
+        const int c = rounded(full * (s * (j + 0.5 - xa)));
+        acc[j] += c - prev;
+        prev = c;
     }
-    if (iEnd - 1 > i0) {
-        const double f1 = xb - (iEnd - 1);
-        cov = 1 - s * f1 * f1 / 2;
-        acc[iEnd - 1] += static_cast<float>(d * (cov - prev));
-        prev = cov;
+    for (; j <= last; ++j) {
+        const int c = at(j);
+        acc[j] += c - prev;
+        prev = c;
     }
-    acc[iEnd] += static_cast<float>(d * (1 - prev));
-    touch(row, i0, iEnd);
-    if (iEnd > hi) hi = iEnd;
+    touch(row, first - m_x0, last - m_x0);
+    int& lo = m_rowLo[rowIndex(row)];
+    int& hi = m_rowHi[rowIndex(row)];
+    if (first - m_x0 < lo) lo = first - m_x0;
+    if (last - m_x0 > hi) hi = last - m_x0;
 }
 
-void Rasterizer::touchPair(int row, int i) {
-    std::uint64_t* bits = m_touched.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_words);
-    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
-    bits[(i + 1) >> 6] |= std::uint64_t{1} << ((i + 1) & 63);
+void Rasterizer::addCell(int row, int column, int value) {
+    accRow(row)[column] += value;
+    std::uint64_t* bits = m_touched.data() + rowIndex(row) * static_cast<std::size_t>(m_words);
+    bits[column >> 6] |= std::uint64_t{1} << (column & 63);
+    int& lo = m_rowLo[rowIndex(row)];
+    int& hi = m_rowHi[rowIndex(row)];
+    if (column < lo) lo = column;
+    if (column > hi) hi = column;
 }
 
 void Rasterizer::touch(int row, int first, int last) {
-    std::uint64_t* bits = m_touched.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_words);
+    std::uint64_t* bits = m_touched.data() + rowIndex(row) * static_cast<std::size_t>(m_words);
     for (int w = first >> 6; w <= last >> 6; ++w) {
         const int a = std::max(first, w << 6) & 63, b = std::min(last, (w << 6) + 63) & 63;
         bits[w] |= (~std::uint64_t{0} >> (63 - b)) & (~std::uint64_t{0} << a);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a clip tree into an Image. Keeps what is worth keeping between frames
-// (laid-out text, pictures of cacheAsBitmap clips), so use one renderer per
-// window or tool. Drawing never changes the tree.
+// (laid-out text, stroke outlines, pictures of cacheAsBitmap clips), so use one
+// renderer per window or tool. Drawing never changes the tree, and reads it
+// from the calling thread only; the painting itself is spread over threads.
 
 #include "engine/Geometry.h"
 #include "engine/SceneDef.h"
@@ -22,6 +23,18 @@ public:
         // Gradients and large shapes go to Cairo instead of the coverage
         // rasterizer: slower; for checking the rasterizer's pictures against Cairo's.
         bool cairoLargeFills = false;
+        // Every fill and stroke through Cairo, and no picture kept between draws:
+        // the plain picture, and the baseline the renderer's speed is measured against.
+        bool plainCairo = false;
+        // Threads painting a frame: 0 for one per processor, 1 for the calling thread alone.
+        int threads = 0;
+        // Painted front to back, skipping what nearer opaque shapes hide; false
+        // paints every shape in order (the same picture but for rounding; for
+        // checking the first against).
+        bool frontToBack = true;
+        // Rows of each band painted apart (0: the renderer's choice); any gives
+        // the same picture, which is what it is for checking.
+        int bandRows = 0;
     };
 
     Renderer() : Renderer(Options{}) {}
@@ -41,7 +54,7 @@ public:
 
     // Counters of the bitmap cache since construction, and the pictures kept now.
     CacheStats cacheStats() const;
-    // Drops every kept picture and text layout (say, after loading another scene).
+    // Drops every kept picture, outline and text layout (say, after loading another scene).
     void clearCache();
 
 private:

@@ -167,6 +167,7 @@ void SceneWalker::drawClip(const Clip& clip, const Matrix& m, double alpha) {
     if (alpha < 1 && drawableCount(clip, 2) >= 2) {
         // Overlapping parts of a fading clip must not show through each other:
         // draw them opaque on a layer, then fade the layer.
+        if (m_layers && drawKeptLayer(clip, m, alpha)) return;
         Rect box;
         addBounds(clip, m, box);
         box = intersect(box.inflated(kDevicePad), Rect{0, 0, double(m_canvas.width()), double(m_canvas.height())});
@@ -188,8 +189,8 @@ void SceneWalker::drawContent(const Clip& clip, const Matrix& m, double alpha) {
         const auto& item = art[static_cast<std::size_t>(i)].art;
         if (const auto* s = std::get_if<engine::ShapeArt>(&item)) {
             if (!s->path || !onTarget(m.apply(cullBox(*s)))) continue;
-            if (!s->fill.none()) m_canvas.fillPath(*s->path, s->fill, s->rule, alpha);
-            if (hasStroke(*s)) m_canvas.strokePath(*s->path, *s->stroke, alpha);
+            if (!s->fill.none()) m_canvas.fillPath(s->path, s->fill, s->rule, alpha);
+            if (hasStroke(*s)) m_canvas.strokePath(s->path, *s->stroke, alpha);
         } else {
             const auto& t = std::get<engine::TextArt>(item);
             if (!t.text.empty()) m_canvas.drawText(t.text, t.box, t.style, alpha);
@@ -243,6 +244,39 @@ bool SceneWalker::drawCached(const Clip& clip, const Matrix& m, double alpha) {
     // Moved since it was drawn: the picture moves along.
     const engine::Point at{e->origin.x + (m.tx - e->deviceMatrix.tx), e->origin.y + (m.ty - e->deviceMatrix.ty)};
     if (onTarget(Rect{at.x, at.y, at.x + e->bitmap->width(), at.y + e->bitmap->height()})) m_canvas.drawBitmap(*e->bitmap, at, alpha);
+    return true;
+}
+
+bool SceneWalker::drawKeptLayer(const Clip& clip, const Matrix& m, double alpha) {
+    Signature sig;
+    sig.content(clip);
+    BitmapCache::Entry* e = m_layers->find(clip);
+    const auto same = [&](const Matrix& p) { return p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d && p.tx == m.tx && p.ty == m.ty; };
+    if (!e || e->signature != sig.h || !same(e->deviceMatrix)) {
+        Rect box;
+        addBounds(clip, m, box);
+        box = intersect(box.inflated(kDevicePad), Rect{0, 0, double(m_canvas.width()), double(m_canvas.height())});
+        std::unique_ptr<Bitmap> bitmap;
+        engine::Point origin{};
+        if (!box.empty()) {
+            origin = {std::floor(box.x0), std::floor(box.y0)};
+            const double w = std::ceil(box.x1) - origin.x, h = std::ceil(box.y1) - origin.y;
+            if (w * h > kMaxCachePixels) {
+                m_layers->erase(clip);
+                return false;
+            }
+            bitmap = m_canvas.makeBitmap(static_cast<int>(w), static_cast<int>(h));
+            const std::unique_ptr<Canvas> sub = m_canvas.canvasOn(*bitmap);
+            SceneWalker(*sub, nullptr).drawContent(clip, Matrix{1, 0, 0, 1, -origin.x, -origin.y} * m, 1);
+        }
+        e = &m_layers->store(clip);
+        e->signature = sig.h;
+        e->deviceMatrix = m;
+        e->origin = origin;
+        e->bitmap = std::move(bitmap);
+    }
+    m_layers->touch(*e);
+    if (e->bitmap) m_canvas.drawBitmap(*e->bitmap, e->origin, alpha);
     return true;
 }
 

@@ -15,8 +15,10 @@ namespace render {
 
 class SceneWalker {
 public:
-    // Without a cache, cacheAsBitmap clips are drawn live.
-    SceneWalker(Canvas& canvas, BitmapCache* cache) : m_canvas(canvas), m_cache(cache) {}
+    // Without a cache, cacheAsBitmap clips are drawn live. With `layers`, the
+    // layer of a fading clip is kept too, and drawn again while neither its
+    // subtree nor its place on the device changes (only its alpha may).
+    SceneWalker(Canvas& canvas, BitmapCache* cache, BitmapCache* layers = nullptr) : m_canvas(canvas), m_cache(cache), m_layers(layers) {}
 
     // Draws `clip` and its subtree. `toDevice` maps the parent's space to device
     // pixels; with `ownTransform` false the clip's own matrix is left out.
@@ -30,11 +32,13 @@ private:
     void drawClip(const engine::Clip& clip, const engine::Matrix& m, double alpha);
     void drawContent(const engine::Clip& clip, const engine::Matrix& m, double alpha);
     bool drawCached(const engine::Clip& clip, const engine::Matrix& m, double alpha);
+    bool drawKeptLayer(const engine::Clip& clip, const engine::Matrix& m, double alpha);
     void addBounds(const engine::Clip& clip, const engine::Matrix& m, engine::Rect& out);
     bool onTarget(const engine::Rect& deviceBox) const;
 
     Canvas& m_canvas;
     BitmapCache* m_cache;
+    BitmapCache* m_layers;
 };
 
 }  // namespace render

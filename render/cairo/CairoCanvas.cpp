@@ -150,18 +150,25 @@ bool CairoCanvas::setSource(const engine::Paint& paint, double alpha) {
     return false;
 }
 
-void CairoCanvas::fillPath(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) {
-    if (paint.kind == engine::Paint::Kind::Solid && fastFill(path, rule, paint.color, alpha)) return;
-    if ((paint.kind == engine::Paint::Kind::Linear || paint.kind == engine::Paint::Kind::Radial) && shadedFill(path, paint, rule, alpha)) return;
+void CairoCanvas::fillPath(const std::shared_ptr<const engine::Path>& shared, const engine::Paint& paint, engine::FillRule rule, double alpha) {
+    if (!shared) return;
+    const engine::Path& path = *shared;
+    const bool gradient = paint.kind == engine::Paint::Kind::Linear || paint.kind == engine::Paint::Kind::Radial;
+    if (!m_shared.plainCairo) {
+        if (paint.kind == engine::Paint::Kind::Solid && fastFill(path, rule, paint.color, alpha)) return;
+        if (gradient && shadedFill(path, paint, rule, alpha)) return;
+    }
     if (!setSource(paint, alpha)) return;
     appendPath(path);
     cairo_set_fill_rule(m_cr, rule == engine::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     cairo_fill(m_cr);
 }
 
-void CairoCanvas::strokePath(const engine::Path& path, const engine::Stroke& stroke, double alpha) {
+void CairoCanvas::strokePath(const std::shared_ptr<const engine::Path>& shared, const engine::Stroke& stroke, double alpha) {
+    if (!shared) return;
+    const engine::Path& path = *shared;
     if (!(stroke.width > 0)) return;
-    if (stroke.paint.kind == engine::Paint::Kind::Solid && fastStroke(path, stroke, alpha)) return;
+    if (!m_shared.plainCairo && stroke.paint.kind == engine::Paint::Kind::Solid && fastStroke(path, stroke, alpha)) return;
     if (!setSource(stroke.paint, alpha)) return;
     appendPath(path);
     cairo_set_line_width(m_cr, stroke.width);
@@ -235,7 +242,7 @@ bool CairoCanvas::shadedFill(const engine::Path& path, const engine::Paint& pain
     o.clear();
     flattenPath(path, m, o);
     if (o.contours.empty()) return true;
-    m_shared.rasterizer.fill(o, rule, t, offset, shader);
+    m_shared.rasterizer.fill(o, rule, t, offset, shader, {-offset.x, -offset.y});
     cairo_surface_mark_dirty(cairo_get_group_target(m_cr));
     return true;
 }

@@ -28,6 +28,8 @@ struct CairoShared {
     GradientTables gradients;
     // Only small solid shapes through the rasterizer, the rest through Cairo.
     bool cairoLargeFills = false;
+    // Every fill and stroke through Cairo.
+    bool plainCairo = false;
 };
 
 // A Cairo image surface kept as a cached picture.
@@ -65,8 +67,8 @@ public:
     void setTransform(const engine::Matrix& m) override;
     engine::Matrix transform() const override;
     void clear(engine::Color color) override;
-    void fillPath(const engine::Path& path, const engine::Paint& paint, engine::FillRule rule, double alpha) override;
-    void strokePath(const engine::Path& path, const engine::Stroke& stroke, double alpha) override;
+    void fillPath(const std::shared_ptr<const engine::Path>& path, const engine::Paint& paint, engine::FillRule rule, double alpha) override;
+    void strokePath(const std::shared_ptr<const engine::Path>& path, const engine::Stroke& stroke, double alpha) override;
     void drawText(std::string_view text, const engine::Rect& box, const engine::TextStyle& style, double alpha) override;
     engine::Rect textInkBox(std::string_view text, const engine::Rect& box, const engine::TextStyle& style) override;
     void beginGroup(const engine::Rect& deviceBounds) override;
