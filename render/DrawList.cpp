@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +28,14 @@ constexpr int kBandRows = 24;
 constexpr std::size_t kJobsPerTask = 24;
 
 std::atomic<std::uint64_t> g_serials{1};
+
+// Runs `task` and adds the time it took to the participant's tally.
+template <class Task>
+void timed(PaintScratch& s, Task&& task) {
+    const auto start = std::chrono::steady_clock::now();
+    task();
+    s.busyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void fillRow(unsigned char* row, int x0, int x1, std::uint32_t c) {
     for (int x = x0; x < x1; ++x) store(row + 4 * x, c);
@@ -184,16 +193,18 @@ void DrawList::prepare(ThreadPool& pool, int threads, std::vector<PaintScratch>&
     const std::size_t tasks = (m_jobs.size() + kJobsPerTask - 1) / kJobsPerTask;
     pool.run(static_cast<int>(tasks), threads, [&](int task, int who) {
         PaintScratch& s = scratch[static_cast<std::size_t>(who)];
-        const std::size_t end = std::min(m_jobs.size(), (static_cast<std::size_t>(task) + 1) * kJobsPerTask);
-        for (std::size_t j = static_cast<std::size_t>(task) * kJobsPerTask; j < end; ++j) {
-            const Job& job = m_jobs[j];
-            if (job.out) {
-                flattenPath(*job.path, job.m, *job.out);
-                measureContours(*job.out);
-                continue;
+        timed(s, [&] {
+            const std::size_t end = std::min(m_jobs.size(), (static_cast<std::size_t>(task) + 1) * kJobsPerTask);
+            for (std::size_t j = static_cast<std::size_t>(task) * kJobsPerTask; j < end; ++j) {
+                const Job& job = m_jobs[j];
+                if (job.out) {
+                    flattenPath(*job.path, job.m, *job.out);
+                    measureContours(*job.out);
+                    continue;
+                }
+                if (!job.stroke->built) StrokeCache::build(*job.stroke, s.path);
             }
-            if (!job.stroke->built) StrokeCache::build(*job.stroke, s.path);
-        }
+        });
     });
     const IntBox target{0, 0, m_width, m_height};
     for (std::size_t l = 0; l < m_layerCount; ++l)
@@ -211,7 +222,8 @@ void DrawList::paint(Image& target, std::uint32_t background, PaintOptions optio
     const int rows = options.bandRows > 0 ? options.bandRows : kBandRows;
     const int bands = (m_height + rows - 1) / rows;
     pool.run(bands, threads, [&](int band, int who) {
-        paintBand(band * rows, std::min(m_height, (band + 1) * rows), target, background, options.cull, scratch[static_cast<std::size_t>(who)]);
+        PaintScratch& s = scratch[static_cast<std::size_t>(who)];
+        timed(s, [&] { paintBand(band * rows, std::min(m_height, (band + 1) * rows), target, background, options.cull, s); });
     });
 }
 
