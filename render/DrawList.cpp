@@ -24,6 +24,7 @@ using pixels::under;
 // Rows a band: small enough that the threads share a frame out evenly, large
 // enough that walking the list once a band costs little.
 constexpr int kBandRows = 24;
+constexpr int kMaxBandRows = 64;
 // Outlines built by one task of the preparing pass.
 constexpr std::size_t kJobsPerTask = 24;
 
@@ -64,11 +65,13 @@ void compose(const unsigned char* src, int srcStride, int x, int y, int width, i
             continue;
         }
         mask->forOpen(row, c0, c1, [&](int a, int b) {
+            const unsigned char* picture = from + 4 * static_cast<std::ptrdiff_t>(a - x);
+            pixels::underColors(to + 4 * a, picture, b - a, alpha);
+            if (alpha != 255) return;
+            // Where the picture is opaque the pixels are final.
             int opaqueFrom = -1;
             for (int i = a; i < b; ++i) {
-                const std::uint32_t p = at(i);
-                if (p != 0) store(to + 4 * i, under(p, load(to + 4 * i)));
-                if (p >> 24 == 255) {
+                if (load(picture + 4 * static_cast<std::ptrdiff_t>(i - a)) >> 24 == 255) {
                     if (opaqueFrom < 0) opaqueFrom = i;
                 } else if (opaqueFrom >= 0) {
                     mask->cover(row, opaqueFrom, i);
@@ -219,7 +222,8 @@ void DrawList::prepare(ThreadPool& pool, int threads, std::vector<PaintScratch>&
 void DrawList::paint(Image& target, std::uint32_t background, PaintOptions options, ThreadPool& pool, int threads,
                      std::vector<PaintScratch>& scratch) const {
     if (target.width() != m_width || target.height() != m_height || m_width == 0 || m_height == 0) return;
-    const int rows = options.bandRows > 0 ? options.bandRows : kBandRows;
+    // Taller bands cost less to go through, shorter ones share out better.
+    const int rows = options.bandRows > 0 ? options.bandRows : std::clamp(m_height / (3 * std::max(1, threads)), kBandRows, kMaxBandRows);
     const int bands = (m_height + rows - 1) / rows;
     pool.run(bands, threads, [&](int band, int who) {
         PaintScratch& s = scratch[static_cast<std::size_t>(who)];
