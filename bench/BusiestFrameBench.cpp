@@ -11,8 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -20,6 +22,8 @@ busiest::Frame& frame() {
     static const std::unique_ptr<busiest::Frame> f = std::make_unique<busiest::Frame>(SNOWSCOPE_ASSETS_DIR "/scene.json");
     return *f;
 }
+
+int everyCore() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 double g_cairoSeconds = 0;  // the baseline's time per frame in this run, once measured
 
@@ -50,7 +54,7 @@ const bool kRegistered = [] {
         drawBusiest(s, {.threads = 1}, false);
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_BusiestFrame/game_allthreads", [](benchmark::State& s) {
-        drawBusiest(s, {.threads = 0}, false);
+        drawBusiest(s, {.threads = everyCore()}, false);
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     return true;
 }();

@@ -34,6 +34,7 @@ public:
         engine::Matrix deviceMatrix;
         engine::Point origin{};          // device position of the picture's top-left then
         std::unique_ptr<Bitmap> bitmap;  // none when the subtree draws nothing
+        bool drawn = true;               // false while only seen, not drawn yet
         std::uint64_t lastUsed = 0;
     };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -23,10 +24,19 @@ using pixels::under;
 // Rows a band: small enough that the threads share a frame out evenly, large
 // enough that walking the list once a band costs little.
 constexpr int kBandRows = 24;
+constexpr int kMaxBandRows = 64;
 // Outlines built by one task of the preparing pass.
 constexpr std::size_t kJobsPerTask = 24;
 
 std::atomic<std::uint64_t> g_serials{1};
+
+// Runs `task` and adds the time it took to the participant's tally.
+template <class Task>
+void timed(PaintScratch& s, Task&& task) {
+    const auto start = std::chrono::steady_clock::now();
+    task();
+    s.busyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void fillRow(unsigned char* row, int x0, int x1, std::uint32_t c) {
     for (int x = x0; x < x1; ++x) store(row + 4 * x, c);
@@ -55,11 +65,13 @@ void compose(const unsigned char* src, int srcStride, int x, int y, int width, i
             continue;
         }
         mask->forOpen(row, c0, c1, [&](int a, int b) {
+            const unsigned char* picture = from + 4 * static_cast<std::ptrdiff_t>(a - x);
+            pixels::underColors(to + 4 * a, picture, b - a, alpha);
+            if (alpha != 255) return;
+            // Where the picture is opaque the pixels are final.
             int opaqueFrom = -1;
             for (int i = a; i < b; ++i) {
-                const std::uint32_t p = at(i);
-                if (p != 0) store(to + 4 * i, under(p, load(to + 4 * i)));
-                if (p >> 24 == 255) {
+                if (load(picture + 4 * static_cast<std::ptrdiff_t>(i - a)) >> 24 == 255) {
                     if (opaqueFrom < 0) opaqueFrom = i;
                 } else if (opaqueFrom >= 0) {
                     mask->cover(row, opaqueFrom, i);
@@ -184,16 +196,18 @@ void DrawList::prepare(ThreadPool& pool, int threads, std::vector<PaintScratch>&
     const std::size_t tasks = (m_jobs.size() + kJobsPerTask - 1) / kJobsPerTask;
     pool.run(static_cast<int>(tasks), threads, [&](int task, int who) {
         PaintScratch& s = scratch[static_cast<std::size_t>(who)];
-        const std::size_t end = std::min(m_jobs.size(), (static_cast<std::size_t>(task) + 1) * kJobsPerTask);
-        for (std::size_t j = static_cast<std::size_t>(task) * kJobsPerTask; j < end; ++j) {
-            const Job& job = m_jobs[j];
-            if (job.out) {
-                flattenPath(*job.path, job.m, *job.out);
-                measureContours(*job.out);
-                continue;
+        timed(s, [&] {
+            const std::size_t end = std::min(m_jobs.size(), (static_cast<std::size_t>(task) + 1) * kJobsPerTask);
+            for (std::size_t j = static_cast<std::size_t>(task) * kJobsPerTask; j < end; ++j) {
+                const Job& job = m_jobs[j];
+                if (job.out) {
+                    flattenPath(*job.path, job.m, *job.out);
+                    measureContours(*job.out);
+                    continue;
+                }
+                if (!job.stroke->built) StrokeCache::build(*job.stroke, s.path);
             }
-            if (!job.stroke->built) StrokeCache::build(*job.stroke, s.path);
-        }
+        });
     });
     const IntBox target{0, 0, m_width, m_height};
     for (std::size_t l = 0; l < m_layerCount; ++l)
@@ -208,10 +222,12 @@ void DrawList::prepare(ThreadPool& pool, int threads, std::vector<PaintScratch>&
 void DrawList::paint(Image& target, std::uint32_t background, PaintOptions options, ThreadPool& pool, int threads,
                      std::vector<PaintScratch>& scratch) const {
     if (target.width() != m_width || target.height() != m_height || m_width == 0 || m_height == 0) return;
-    const int rows = options.bandRows > 0 ? options.bandRows : kBandRows;
+    // Taller bands cost less to go through, shorter ones share out better.
+    const int rows = options.bandRows > 0 ? options.bandRows : std::clamp(m_height / (3 * std::max(1, threads)), kBandRows, kMaxBandRows);
     const int bands = (m_height + rows - 1) / rows;
     pool.run(bands, threads, [&](int band, int who) {
-        paintBand(band * rows, std::min(m_height, (band + 1) * rows), target, background, options.cull, scratch[static_cast<std::size_t>(who)]);
+        PaintScratch& s = scratch[static_cast<std::size_t>(who)];
+        timed(s, [&] { paintBand(band * rows, std::min(m_height, (band + 1) * rows), target, background, options.cull, s); });
     });
 }
 

@@ -43,6 +43,7 @@ struct PaintScratch {
     Outline path;  // a stroke's path, flattened
     std::deque<CoverMask> masks;                    // one per group depth, the band's own first
     std::deque<std::vector<std::uint32_t>> layers;  // group layers, one per depth
+    double busyMs = 0;                              // time spent in tasks, summed
 };
 
 class DrawList {

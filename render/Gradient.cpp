@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -150,11 +154,37 @@ void GradientShader::radialRow(double x, double y, int lo, int end, std::uint32_
     // from pixel 0 alone, so a pixel's colour does not depend on where a run starts.
     const engine::Matrix& u = m_toUser;
     const double ux0 = u.a * x + u.c * y + u.tx - m_cx, uy0 = u.b * x + u.d * y + u.ty - m_cy;
-    for (int i = lo; i < end; ++i) out[i] = radialAt(ux0 + i * u.a, uy0 + i * u.b);
+    int i = lo;
+    if (m_cdx == 0 && m_cdy == 0 && m_dr > 0) {
+        // Circles about one centre (most glows): the table entry is how far past
+        // the first circle, found as GradientTable::at does, two pixels at a time.
+        const std::uint32_t* colors = m_table->colors();
+        constexpr double kLast = GradientTable::kSize - 1;
+#if defined(__SSE2__)
+        const __m128d ua = _mm_set1_pd(u.a), ub = _mm_set1_pd(u.b), x0 = _mm_set1_pd(ux0), y0 = _mm_set1_pd(uy0);
+        const __m128d r = _mm_set1_pd(m_r), inv = _mm_set1_pd(m_invDr), last = _mm_set1_pd(kLast), half = _mm_set1_pd(0.5),
+                      zero = _mm_setzero_pd();
+        for (; i + 2 <= end; i += 2) {
+            const __m128d k = _mm_set_pd(double(i + 1), double(i));
+            const __m128d px = _mm_add_pd(x0, _mm_mul_pd(k, ua)), py = _mm_add_pd(y0, _mm_mul_pd(k, ub));
+            const __m128d t = _mm_mul_pd(_mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(px, px), _mm_mul_pd(py, py))), r), inv);
+            // Past either end (or not a number) the end entries.
+            const __m128d at = _mm_min_pd(_mm_max_pd(_mm_add_pd(_mm_mul_pd(t, last), half), zero), last);
+            const __m128i index = _mm_cvttpd_epi32(at);
+            out[i] = colors[_mm_cvtsi128_si32(index)];
+            out[i + 1] = colors[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))];
+        }
+#endif
+        for (; i < end; ++i) {
+            const double px = ux0 + i * u.a, py = uy0 + i * u.b;
+            out[i] = m_table->at((std::sqrt(px * px + py * py) - m_r) * m_invDr);
+        }
+    }
+    for (; i < end; ++i) out[i] = radialAt(ux0 + i * u.a, uy0 + i * u.b);
     if (m_alpha == 255) return;
-    for (int i = lo; i < end; ++i) {
-        const std::uint32_t p = out[i];
-        out[i] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
+    for (int j = lo; j < end; ++j) {
+        const std::uint32_t p = out[j];
+        out[j] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
     }
 }
 

@@ -76,6 +76,11 @@ void TextPictures::endFrame() {
 
 ListShared::ListShared() { cairo.plainCairo = true; }
 
+int ListShared::threadsNow() const {
+    if (threads > 0) return threads;
+    return std::clamp(static_cast<int>(std::ceil(workMs / kFrameMs)), 1, std::max(1, maxThreads));
+}
+
 void ListShared::endFrame() {
     strokes.endFrame();
     text.endFrame();
@@ -100,8 +105,15 @@ void ListCanvas::finish() {
     ThreadPool& pool = *m_shared.pool;
     if (m_shared.scratch.size() < static_cast<std::size_t>(pool.participants()))
         m_shared.scratch.resize(static_cast<std::size_t>(pool.participants()));
-    m_list.prepare(pool, m_shared.threads, m_shared.scratch);
-    m_list.paint(m_target, m_background, {m_shared.cull, m_shared.bandRows}, pool, m_shared.threads, m_shared.scratch);
+    for (PaintScratch& s : m_shared.scratch) s.busyMs = 0;
+    const int threads = m_shared.threadsNow();
+    m_list.prepare(pool, threads, m_shared.scratch);
+    m_list.paint(m_target, m_background, {m_shared.cull, m_shared.bandRows}, pool, threads, m_shared.scratch);
+    // The frame's own work (a picture of the bitmap cache is part of its frame).
+    if (m_own) return;
+    double work = 0;
+    for (const PaintScratch& s : m_shared.scratch) work += s.busyMs;
+    m_shared.workMs = m_shared.workMs == 0 ? work : 0.7 * m_shared.workMs + 0.3 * work;
 }
 
 void ListCanvas::restore() {

@@ -53,13 +53,19 @@ struct ListShared {
     StrokeCache strokes;
     TextPictures text;
     ThreadPool* pool = nullptr;
+    // Threads painting a frame: this many, or with 0 as many as the last
+    // frames' work needs to be done in about kFrameMs, up to maxThreads.
     int threads = 1;
+    int maxThreads = 1;
+    static constexpr double kFrameMs = 8;
+    double workMs = 0;  // painting time of recent frames on one thread, smoothed
     bool cull = true;
     int bandRows = 0;  // 0: the list's choice
     std::vector<PaintScratch> scratch;  // one per thread
     DrawList frame;                     // the window's frame, reused
 
     ListShared();
+    int threadsNow() const;
     // After a frame is painted: drops what went unused.
     void endFrame();
 };

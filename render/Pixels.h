@@ -85,19 +85,20 @@ inline void underSolid(unsigned char* row, int n, std::uint32_t s) {
     for (; i < n; ++i) store(row + 4 * i, under(s, load(row + 4 * i)));
 }
 
-// colors[0..n-1], each scaled by k / 255, under n pixels.
-inline void underColors(unsigned char* row, const std::uint32_t* colors, int n, unsigned k) {
+// n pixels of `colors` (bytes of premultiplied ARGB32), each scaled by k / 255,
+// under n pixels.
+inline void underColors(unsigned char* row, const unsigned char* colors, int n, unsigned k) {
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i));
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + 4 * i));
         if (k != 255) s = simd::scale4(s, k);
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * i), simd::under4(s, d));
     }
 #endif
     for (; i < n; ++i) {
-        const std::uint32_t c = k == 255 ? colors[i] : scale(colors[i], k);
+        const std::uint32_t c = k == 255 ? load(colors + 4 * i) : scale(load(colors + 4 * i), k);
         store(row + 4 * i, under(c, load(row + 4 * i)));
     }
 }

@@ -25,11 +25,21 @@ constexpr double kRowSteps = 256;
 // floor and ceil for the sizes coordinates have, without a library call.
 inline std::int64_t floorOf(double v) {
     const auto i = static_cast<std::int64_t>(v);
-    return v < static_cast<double>(i) ? i - 1 : i;
+    return i - static_cast<std::int64_t>(v < static_cast<double>(i));
 }
 inline std::int64_t ceilOf(double v) {
     const auto i = static_cast<std::int64_t>(v);
-    return v > static_cast<double>(i) ? i + 1 : i;
+    return i + static_cast<std::int64_t>(v > static_cast<double>(i));
+}
+
+// The fewest steps of `step` (> 0) that take `from` to at least `to` (> from),
+// without a division by a whole number: a guess from a floating-point one,
+// put right by whole-number sums.
+inline std::int64_t stepsTo(std::int64_t from, std::int64_t to, std::int64_t step, double perStep) {
+    auto n = static_cast<std::int64_t>(static_cast<double>(to - from) * perStep);
+    while (from + n * step < to) ++n;
+    while (n > 1 && from + (n - 1) * step >= to) --n;
+    return std::max<std::int64_t>(n, 1);
 }
 
 // Far past any target; keeps the conversions above in range.
@@ -50,19 +60,6 @@ inline unsigned coverage(int sum) {
 }
 
 inline int rounded(double v) { return static_cast<int>(std::lrint(v)); }
-
-// The first set bit at or after `from` in a row's bitmap of `words` words, or a
-// number past the row when there is none.
-inline int nextTouched(const std::uint64_t* bits, int from, int words) {
-    int w = from >> 6;
-    if (w >= words) return words << 6;
-    std::uint64_t v = bits[w] & (~std::uint64_t{0} << (from & 63));
-    while (v == 0) {
-        if (++w >= words) return words << 6;
-        v = bits[w];
-    }
-    return (w << 6) + std::countr_zero(v);
-}
 
 // A run of one colour: over what is there, or under it.
 inline void paintSolidOver(unsigned char* row, int x, int next, std::uint32_t s) {
@@ -97,7 +94,7 @@ inline void paintShadedOver(unsigned char* row, int x, int next, unsigned k, con
 }
 
 inline void paintShadedUnder(unsigned char* row, int x, int next, unsigned k, const std::uint32_t* colors) {
-    pixels::underColors(row + 4 * x, colors + x, next - x, k);
+    pixels::underColors(row + 4 * x, reinterpret_cast<const unsigned char*>(colors + x), next - x, k);
 }
 
 // The table colour at a 32.32 fixed-point position, padded past the ends.
@@ -319,6 +316,7 @@ struct GradientPainter {
         const std::int64_t step = steps.step;
         if (runs) {
             const GradientTable& t = shader.table();
+            const double perStep = 1.0 / static_cast<double>(step < 0 ? -step : step);
             std::int64_t at = steps.at + step * a;
             for (int x = a; x < b;) {
                 // The run of one colour round the entry, and the pixels until the
@@ -326,11 +324,13 @@ struct GradientPainter {
                 const int i = static_cast<int>(std::clamp<std::int64_t>(at >> 32, 0, GradientTable::kSize - 1));
                 int n = b - x;
                 if (step > 0 && t.runEnd(i) < GradientTable::kSize) {
+                    // Until the position reaches the next run's first entry.
                     const std::int64_t up = std::int64_t{t.runEnd(i)} << 32;
-                    n = static_cast<int>(std::min<std::int64_t>(n, (up - at + step - 1) / step));
+                    n = static_cast<int>(std::min<std::int64_t>(n, stepsTo(at, up, step, perStep)));
                 } else if (step < 0 && t.runStart(i) > 0) {
+                    // Until it falls below this run's first entry.
                     const std::int64_t down = std::int64_t{t.runStart(i)} << 32;
-                    n = static_cast<int>(std::min<std::int64_t>(n, (at - down) / -step + 1));
+                    n = static_cast<int>(std::min<std::int64_t>(n, stepsTo(-at, -down + 1, -step, perStep)));
                 }
                 std::uint32_t c = table[i];
                 if (alpha != 255) c = scale(c, alpha);
@@ -431,10 +431,19 @@ void Rasterizer::sweepRows(const PixelTarget& target, CoverMask* mask, bool opaq
         const bool open = !mask || mask->rowEmpty(ty);
         const std::uint64_t* final = mask ? mask->row(ty) : nullptr;
         int sum = 0;
+        // The touched cells in order, a word of the bitmap at a time; lo is the first.
+        int w = lo >> 6;
+        std::uint64_t pending = bits[w] & (~std::uint64_t{0} << (lo & 63));
+        pending &= pending - 1;
         for (int x = lo; x < end;) {
             sum += acc[x];
             acc[x] = 0;
-            const int next = std::min(nextTouched(bits, x + 1, words), end);
+            while (pending == 0 && ++w < words) pending = bits[w];
+            int next = end;
+            if (pending != 0) {
+                next = std::min(end, (w << 6) + std::countr_zero(pending));
+                pending &= pending - 1;
+            }
             const unsigned k = coverage<EvenOdd>(sum);
             if (k != 0) {
                 const bool closes = opaque && k == 255;

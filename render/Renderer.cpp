@@ -36,7 +36,8 @@ struct Renderer::Impl {
         } else {
             list->pool = &ThreadPool::shared();
         }
-        list->threads = options.threads <= 0 ? list->pool->participants() : options.threads;
+        list->threads = std::max(0, options.threads);
+        list->maxThreads = list->pool->participants();
         list->cull = options.frontToBack;
         list->bandRows = options.bandRows;
     }

@@ -26,7 +26,9 @@ public:
         // Every fill and stroke through Cairo, and no picture kept between draws:
         // the plain picture, and the baseline the renderer's speed is measured against.
         bool plainCairo = false;
-        // Threads painting a frame: 0 for one per processor, 1 for the calling thread alone.
+        // Threads painting a frame: as many as it takes to paint one in a few
+        // milliseconds, up to one per processor, with 0; else this many (1: the
+        // calling thread alone).
         int threads = 0;
         // Painted front to back, skipping what nearer opaque shapes hide; false
         // paints every shape in order (the same picture but for rounding; for

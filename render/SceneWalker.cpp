@@ -253,29 +253,30 @@ bool SceneWalker::drawKeptLayer(const Clip& clip, const Matrix& m, double alpha)
     BitmapCache::Entry* e = m_layers->find(clip);
     const auto same = [&](const Matrix& p) { return p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d && p.tx == m.tx && p.ty == m.ty; };
     if (!e || e->signature != sig.h || !same(e->deviceMatrix)) {
-        Rect box;
-        addBounds(clip, m, box);
-        box = intersect(box.inflated(kDevicePad), Rect{0, 0, double(m_canvas.width()), double(m_canvas.height())});
-        std::unique_ptr<Bitmap> bitmap;
-        engine::Point origin{};
-        if (!box.empty()) {
-            origin = {std::floor(box.x0), std::floor(box.y0)};
-            const double w = std::ceil(box.x1) - origin.x, h = std::ceil(box.y1) - origin.y;
-            if (w * h > kMaxCachePixels) {
-                m_layers->erase(clip);
-                return false;
-            }
-            bitmap = m_canvas.makeBitmap(static_cast<int>(w), static_cast<int>(h));
-            const std::unique_ptr<Canvas> sub = m_canvas.canvasOn(*bitmap);
-            SceneWalker(*sub, nullptr).drawContent(clip, Matrix{1, 0, 0, 1, -origin.x, -origin.y} * m, 1);
-        }
+        // New or changed: drawn live this time. A layer is kept only for what
+        // stays the same from one draw to the next.
         e = &m_layers->store(clip);
         e->signature = sig.h;
         e->deviceMatrix = m;
-        e->origin = origin;
-        e->bitmap = std::move(bitmap);
+        e->drawn = false;
+        return false;
     }
     m_layers->touch(*e);
+    if (!e->drawn) {
+        e->drawn = true;
+        Rect box;
+        addBounds(clip, m, box);
+        box = intersect(box.inflated(kDevicePad), Rect{0, 0, double(m_canvas.width()), double(m_canvas.height())});
+        if (!box.empty()) {
+            const engine::Point origin{std::floor(box.x0), std::floor(box.y0)};
+            const double w = std::ceil(box.x1) - origin.x, h = std::ceil(box.y1) - origin.y;
+            if (w * h > kMaxCachePixels) return false;
+            e->origin = origin;
+            e->bitmap = m_canvas.makeBitmap(static_cast<int>(w), static_cast<int>(h));
+            const std::unique_ptr<Canvas> sub = m_canvas.canvasOn(*e->bitmap);
+            SceneWalker(*sub, nullptr).drawContent(clip, Matrix{1, 0, 0, 1, -origin.x, -origin.y} * m, 1);
+        }
+    }
     if (e->bitmap) m_canvas.drawBitmap(*e->bitmap, e->origin, alpha);
     return true;
 }

@@ -4,9 +4,7 @@
 
 namespace render {
 
-ThreadPool::ThreadPool(int participants) {
-    for (int i = 1; i < std::max(1, participants); ++i) m_workers.emplace_back([this, i] { work(i); });
-}
+ThreadPool::ThreadPool(int participants) : m_participants(std::max(1, participants)) {}
 
 ThreadPool::~ThreadPool() {
     {
@@ -30,6 +28,11 @@ void ThreadPool::run(int count, int limit, const std::function<void(int, int)>& 
         return;
     }
     std::lock_guard runLock(m_runMutex);
+    // Workers not started yet start now (they find no job until it is set below).
+    while (static_cast<int>(m_workers.size()) + 1 < limit) {
+        const int participant = static_cast<int>(m_workers.size()) + 1;
+        m_workers.emplace_back([this, participant] { work(participant); });
+    }
     {
         std::lock_guard lock(m_mutex);
         m_task = &task;

@@ -1,8 +1,9 @@
 #pragma once
-// Threads kept for drawing, asleep between frames. `run` hands out the tasks
-// of one job to the calling thread and the workers until all are done; the
-// calling thread is participant 0. One job runs at a time: a second caller
-// waits for the first to finish.
+// Threads kept for drawing, asleep between frames, started the first time a
+// job asks for them. `run` hands out the tasks of one job to the calling
+// thread and the workers until all are done; the calling thread is
+// participant 0. One job runs at a time: a second caller waits for the first
+// to finish.
 
 #include <condition_variable>
 #include <cstdint>
@@ -15,13 +16,13 @@ namespace render {
 
 class ThreadPool {
 public:
-    // `participants` threads in all, the caller included (at least 1).
+    // At most `participants` threads in all, the caller included (at least 1).
     explicit ThreadPool(int participants);
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
     ThreadPool& operator=(const ThreadPool&) = delete;
 
-    int participants() const { return static_cast<int>(m_workers.size()) + 1; }
+    int participants() const { return m_participants; }
 
     // Calls task(index, participant) once for each index 0..count-1, spread over
     // at most `limit` participants, and returns when every call has returned.
@@ -35,6 +36,7 @@ private:
     void work(int participant);
     void take(int participant);
 
+    int m_participants;
     std::vector<std::thread> m_workers;
     std::mutex m_runMutex;  // one job at a time
     std::mutex m_mutex;

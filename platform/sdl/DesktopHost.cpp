@@ -8,14 +8,16 @@
 #include "platform/sdl/MixerSound.h"
 #include "platform/sdl/MotionSensor.h"
 #include "platform/sdl/Window.h"
-#include "platform/synth/Synth.h"
 
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <iostream>
 
 namespace platform::sdl {
@@ -52,15 +54,18 @@ ScreenInfo screenInfo(const Window& window) {
 }  // namespace
 
 int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
+#if defined(__GLIBC__)
+    // Sounds are made and dropped on a thread of their own, the renderer's
+    // threads build outlines, and pictures come and go: large blocks go straight
+    // back to the system when freed, instead of staying with the heap of the
+    // thread that held them (the peak memory of the game is lower by several MB).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const engine::LoadResult loaded = engine::loadSceneFile(scenePath);
     if (!loaded) {
         std::fprintf(stderr, "snowscope: %s\n", loaded.error.c_str());
         return 1;
     }
-    // The sounds synthesise while SDL starts and the window opens.
-    auto synthesis = std::async(std::launch::async,
-                                [scene = loaded.scene] { return synth::synthesise(scene->soundDefs); });
-
     SdlSession sdl;
     if (!sdl.ok) {
         std::fprintf(stderr, "snowscope: cannot start SDL: %s\n", SDL_GetError());
@@ -76,14 +81,12 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         return 1;
     }
     try {
+        // The sounds synthesise on a thread of their own, one at a time (which
+        // keeps what they take in memory small), while the window opens and the
+        // game starts and runs: the first frame does not wait for them.
+        MixerSound sound;
+        sound.synthesise(loaded.scene->soundDefs, 1);
         Window window("Snowscope", options.width, options.height, options.fullscreen);
-        synth::SynthResult synthesised = synthesis.get();
-        if (!synthesised.error.empty()) {
-            std::fprintf(stderr, "snowscope: %s; running silent\n", synthesised.error.c_str());
-            synthesised.sounds.clear();
-        }
-        MixerSound sound(synthesised.sounds);
-        synthesised.sounds.clear();  // the mixer holds its own copies
 
         HostClock clock;
         // The game does not look at save results; the player hears of failures here.
@@ -107,7 +110,7 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         MotionSensor sensor(runtime.accelerometer());
         runtime.start();
 
-        MainLoop loop(window, runtime, sensor, clock, options.processStart, &covers);
+        MainLoop loop(window, runtime, sensor, clock, options.processStart, &covers, &sound);
         loop.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "snowscope: %s\n", e.what());

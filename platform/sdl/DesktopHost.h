@@ -26,8 +26,8 @@ struct DesktopOptions {
     std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 };
 
-// Loads the scene, synthesises its sounds, opens the window and runs the game
-// until the window closes. Returns the process's exit code: 0, or 1 when the
+// Loads the scene, opens the window and runs the game until the window closes,
+// the sounds synthesising meanwhile. Returns the process's exit code: 0, or 1 when the
 // scene does not load, no window can be opened or the game throws (the message
 // goes to stderr). A scene whose sounds do not synthesise, or a machine without
 // an audio device, runs silent.

@@ -10,13 +10,14 @@
 namespace platform::sdl {
 
 MainLoop::MainLoop(Window& window, engine::Runtime& runtime, MotionSensor& sensor, const engine::Clock& clock,
-                   std::chrono::steady_clock::time_point processStart, Cover* cover)
+                   std::chrono::steady_clock::time_point processStart, Cover* cover, MixerSound* sound)
     : m_window(window),
       m_runtime(runtime),
       m_sensor(sensor),
       m_clock(clock),
       m_processStart(processStart),
       m_cover(cover),
+      m_sound(sound),
       m_input(cover) {}
 
 void MainLoop::run() {
@@ -89,6 +90,7 @@ bool MainLoop::handle(const SDL_Event& event) {
 }
 
 void MainLoop::tick() {
+    if (m_sound) m_sound->collect();
     m_runtime.tick();
     if (!m_cover) return;
     const bool shown = m_cover->active();

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "platform/Cover.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/MixerSound.h"
 #include "platform/sdl/MotionSensor.h"
 #include "platform/sdl/Window.h"
 #include "render/Image.h"
@@ -33,8 +34,9 @@ private:
 
 class MainLoop {
 public:
+    // `sound`, when given, takes in the sounds synthesised meanwhile before every tick.
     MainLoop(Window& window, engine::Runtime& runtime, MotionSensor& sensor, const engine::Clock& clock,
-             std::chrono::steady_clock::time_point processStart, Cover* cover = nullptr);
+             std::chrono::steady_clock::time_point processStart, Cover* cover = nullptr, MixerSound* sound = nullptr);
     // Runs until the window closes or the game throws (the exception leaves).
     void run();
 
@@ -52,6 +54,7 @@ private:
     const engine::Clock& m_clock;
     std::chrono::steady_clock::time_point m_processStart;
     Cover* m_cover;
+    MixerSound* m_sound;
     bool m_coverShown = false;
     InputTranslator m_input;
     render::Renderer m_renderer;

@@ -883,20 +883,38 @@ Pcm renderSound(const std::string& text, int sampleRate) {
 
 }  // namespace
 
+namespace {
+// Why the rate can't be rendered at, or nothing when it can.
+std::string rateProblem(int sampleRate) {
+    if (sampleRate >= 8000 && sampleRate <= 192000) return {};
+    return "sample rate " + std::to_string(sampleRate) + " outside 8000..192000";
+}
+}  // namespace
+
+std::optional<Pcm> synthesiseOne(const std::string& name, const std::string& text, int sampleRate, std::string& error) {
+    if (std::string problem = rateProblem(sampleRate); !problem.empty()) {
+        error = std::move(problem);
+        return std::nullopt;
+    }
+    try {
+        return renderSound(text, sampleRate);
+    } catch (const SynthError& e) {
+        error = "sound " + inQuotes(name) + ": " + (e.path.empty() ? "" : e.path + ": ") + e.message;
+        return std::nullopt;
+    }
+}
+
 SynthResult synthesise(const std::map<std::string, std::string>& soundDefs, int sampleRate) {
     SynthResult result;
-    if (sampleRate < 8000 || sampleRate > 192000) {
-        result.error = "sample rate " + std::to_string(sampleRate) + " outside 8000..192000";
-        return result;
-    }
+    result.error = rateProblem(sampleRate);
+    if (!result.error.empty()) return result;
     for (const auto& [name, text] : soundDefs) {
-        try {
-            result.sounds.emplace(name, renderSound(text, sampleRate));
-        } catch (const SynthError& e) {
+        std::optional<Pcm> pcm = synthesiseOne(name, text, sampleRate, result.error);
+        if (!pcm) {
             result.sounds.clear();
-            result.error = "sound " + inQuotes(name) + ": " + (e.path.empty() ? "" : e.path + ": ") + e.message;
             return result;
         }
+        result.sounds.emplace(name, std::move(*pcm));
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "engine/SceneDef.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct SynthResult {
 // Renders every sound of `soundDefs` (name -> JSON text of its parameters). On the
 // first invalid sound, `error` names it and the field and `sounds` is empty.
 [[nodiscard]] SynthResult synthesise(const std::map<std::string, std::string>& soundDefs, int sampleRate = 44100);
+
+// Renders one sound. When its parameters are invalid, returns nothing and sets
+// `error` as synthesise() would.
+std::optional<Pcm> synthesiseOne(const std::string& name, const std::string& text, int sampleRate, std::string& error);
 
 // Names that frames of the scene's classes play but that no sound defines, one
 // "class 'X' frame 3 plays 'beep'" per entry, sorted by class then frame.

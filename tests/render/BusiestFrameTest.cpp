@@ -9,6 +9,9 @@
 #include "bench/BusiestFrame.h"
 #include "render/Renderer.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 using render::Image;
@@ -23,6 +26,7 @@ Image drawn(const busiest::Frame& frame, Renderer::Options options) {
 TEST(BusiestFrame, EveryWayOfDrawingItGivesTheSamePicture) {
     const busiest::Frame frame(SNOWSCOPE_SOURCE_DIR "/assets/scene.json");
     const Image one = drawn(frame, {.threads = 1});
+    const int every = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     const long pixels = long(busiest::kWidth) * busiest::kHeight;
 
     // Exactly the same, however the rows are shared out.
@@ -30,8 +34,9 @@ TEST(BusiestFrame, EveryWayOfDrawingItGivesTheSamePicture) {
         const char* what;
         Renderer::Options options;
     } same[] = {
-        {"every thread", {.threads = 0}},
-        {"bands of one row", {.threads = 0, .bandRows = 1}},
+        {"every thread", {.threads = every}},
+        {"as many threads as it takes", {.threads = 0}},
+        {"bands of one row", {.threads = every, .bandRows = 1}},
         {"one band", {.threads = 1, .bandRows = busiest::kHeight}},
     };
     for (const auto& c : same) {
@@ -41,7 +46,7 @@ TEST(BusiestFrame, EveryWayOfDrawingItGivesTheSamePicture) {
 
     // Painting every shape back to front rounds differently where several
     // translucent edges meet, and only there.
-    const auto order = render_testing::compare(one, drawn(frame, {.threads = 0, .frontToBack = false}), 1);
+    const auto order = render_testing::compare(one, drawn(frame, {.threads = every, .frontToBack = false}), 1);
     EXPECT_LE(order.maxDiff, 3);
     EXPECT_LT(order.badPixels, pixels / 1000) << order.badPixels;
 
