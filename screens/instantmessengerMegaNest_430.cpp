@@ -117,14 +117,4 @@ void instantmessengerMegaNest_430::discardMessage() {
     gotoAndStop(kIdleFrame);
 }
 
-void addMessengerClasses(engine::ClassRegistry& classes) {
-    classes.add<instantmessengerMegaNest_430>("instantmessengerMegaNest_430");
-    classes.add<instantMessengerMegabox_431>("instantMessengerMegabox_431");
-    classes.add<zombieforinstantmessaging_434>("zombieforinstantmessaging_434");
-    classes.add<SantaNEWfacingdownInstantmessenger_416>("SantaNEWfacingdownInstantmessenger_416");
-    classes.add<instantmessengermrsclause_460>("instantmessengermrsclause_460");
-    classes.add<instantmessagingelvesbox_438>("instantmessagingelvesbox_438");
-    classes.add<instantmessagingmenupraise_458>("instantmessagingmenupraise_458");
-}
-
 }  // namespace screens
