@@ -2,7 +2,8 @@
 // going the wrong way. This reads the sources and holds them to the layering:
 // engine <- shell <- hud <- scenes <- characters <- screens, with the hosts'
 // services (platform/) seen by shell/ alone and the renderer by none of them.
-// The assembler game/ sits above them all and none of them includes it.
+// The assembler game/ sits above them all (it hands the services to the root)
+// and none of them includes it.
 
 #include <gtest/gtest.h>
 
