@@ -2,7 +2,6 @@
 
 #include "screens/OverlayScreen.h"
 #include "screens/instantMessengerMegabox_431.h"
-#include "screens/instantmessengerFigures.h"
 #include "shell/gameRoot.h"
 
 namespace screens {

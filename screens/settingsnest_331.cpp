@@ -2,10 +2,6 @@
 
 #include "engine/Runtime.h"
 #include "screens/SceneTeardown.h"
-#include "screens/settingsPages.h"
-#include "screens/touchtiltmeganest_333.h"
-#include "screens/uieditbuttonnest_405.h"
-#include "screens/uifloor02seatings_378.h"
 #include "shell/gameRoot.h"
 
 #include <string_view>

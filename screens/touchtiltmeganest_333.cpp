@@ -1,7 +1,6 @@
 #include "screens/touchtiltmeganest_333.h"
 
 #include "engine/Runtime.h"
-#include "screens/flashFingerUI_345.h"
 #include "screens/zombieformenu_342.h"
 #include "shell/gameRoot.h"
 

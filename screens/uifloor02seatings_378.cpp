@@ -3,8 +3,6 @@
 #include "engine/Runtime.h"
 #include "screens/galleryLooks.h"
 #include "screens/seatingsSelectText_385.h"
-#include "screens/seatingsmeganest_369.h"
-#include "screens/zombieforseatings_379.h"
 #include "shell/gameRoot.h"
 
 #include <string>
