@@ -8,10 +8,10 @@
 // picture tests.
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/RecordStore.h"
 #include "platform/StageFit.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Game.h"
 #include "shell/gameRoot.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ private:
         if (!loaded) throw std::runtime_error(loaded.error);
         return loaded.scene;
     }
-    static engine::ClassRegistry classes(platform::HostServices& s) { return shell::gameClasses(s); }
+    static engine::ClassRegistry classes(platform::HostServices& s) { return game::gameClasses(s); }
 
     // Keeps the player alive: a strike steps the health bar toward the death screen.
     void step(int n = 1) {

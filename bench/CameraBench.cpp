@@ -2,10 +2,10 @@
 // world of 22 objects, the busiest level's count.
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
+#include "hud/MyCircle1_311.h"
 #include "platform/RecordStore.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Game.h"
-#include "shell/MyCircle1_311.h"
 #include "shell/WorldObject.h"
 #include "shell/gameRoot.h"
 
@@ -42,7 +42,7 @@ void BM_CameraLoopAndPick(benchmark::State& state) {
     platform::HostServices services;
     platform::RecordStore store("");  // keeps nothing
     services.records = &store;
-    engine::ClassRegistry classes = shell::gameClasses(services);
+    engine::ClassRegistry classes = game::gameClasses(services);
     classes.add<benchTarget>("benchTarget");
     platform::headless::HeadlessHost host(merged, std::move(classes));
     services.services = &host.services();
@@ -57,7 +57,7 @@ void BM_CameraLoopAndPick(benchmark::State& state) {
         t->yScaler = 0.3 + 0.1 * i;
         root.mcWorld.push_back(t->handle());
     }
-    auto& dot = dynamic_cast<shell::MyCircle1_311&>(*host.find("myDot"));
+    auto& dot = dynamic_cast<hud::MyCircle1_311&>(*host.find("myDot"));
     double x = 0;
     for (auto _ : state) {
         // Aim somewhere new each time so the pick walks a fresh path.

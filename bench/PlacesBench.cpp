@@ -4,11 +4,11 @@
 // Arguments: place number, window width, window height.
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/RecordStore.h"
 #include "platform/StageFit.h"
 #include "platform/headless/HeadlessHost.h"
 #include "render/Renderer.h"
-#include "shell/Game.h"
 #include "shell/gameRoot.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@ void BM_DrawPlace(benchmark::State& state) {
     platform::HostServices services;
     platform::RecordStore store("");  // keeps nothing
     services.records = &store;
-    platform::headless::HeadlessHost host(scene.scene, shell::gameClasses(services));
+    platform::headless::HeadlessHost host(scene.scene, game::gameClasses(services));
     services.services = &host.services();
     services.adverts = &host.adverts();
     host.start();

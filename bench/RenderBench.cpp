@@ -7,8 +7,8 @@
 #include "engine/SceneLoader.h"
 #include "platform/StageFit.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/DemoScene.h"
 #include "render/Renderer.h"
+#include "shell/Classes.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -176,8 +176,9 @@ BENCHMARK(BM_RenderBusyFrameCachedScenery)->Args({1024, 768})->Args({1920, 1080}
 void BM_RenderDemoScene(benchmark::State& state) {
     auto loaded = engine::loadSceneFile(SNOWSCOPE_ASSETS_DIR "/demo.json");
     if (!loaded) throw std::runtime_error(loaded.error);
+    platform::HostServices services;
     engine::ClassRegistry classes;
-    shell::addDemoClasses(classes);
+    shell::addShellClasses(classes, services);
     drawScene(state, loaded.scene, std::move(classes));
 }
 BENCHMARK(BM_RenderDemoScene)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -20,9 +20,9 @@
 #include "characters/SantaNEWnest_285.h"
 #include "characters/hipsterfacingdown_167.h"
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/RecordStore.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Game.h"
 #include "shell/gameRoot.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +58,7 @@ struct Run {
         services.services = &host.services();
         services.adverts = &host.adverts();
     }
-    static engine::ClassRegistry classes(platform::HostServices& s) { return shell::gameClasses(s); }
+    static engine::ClassRegistry classes(platform::HostServices& s) { return game::gameClasses(s); }
 
     void enterLevel(int difficulty, std::uint64_t seed) {
         host.start();

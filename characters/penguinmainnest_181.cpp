@@ -1,7 +1,7 @@
 #include "characters/penguinmainnest_181.h"
 
 #include "engine/Runtime.h"
-#include "shell/clipswarningnest_322.h"
+#include "hud/clipswarningnest_322.h"
 #include "shell/gameRoot.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void PenguinNest::whatHit() {
     if (w.at("ammo").at("hitAmmo").hitTestPoint(*g.correctP, false)) {
         if (w.ammoAvailable != 1) return;
         g.clips = g.clips + 1;
-        shell::showClipsAvailable(g);
+        hud::showClipsAvailable(g);
         w.gotoAndPlay("ammoGet01");
         ammoShot();
         return;

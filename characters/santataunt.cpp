@@ -1,6 +1,5 @@
 #include "characters/santataunt.h"
 
-#include "shell/Registration.h"
 #include "shell/gameRoot.h"
 
 namespace characters {
@@ -48,11 +47,3 @@ double santatauntzombiealingrad_201::bestScore(const shell::gameRoot& g) const {
 int santatauntzombiealingrad_201::lastScore(const shell::gameRoot& g) const { return g.level03ScoreLast; }
 
 }  // namespace characters
-
-namespace shell {
-void addTauntClasses(engine::ClassRegistry& classes) {
-    classes.add<characters::santatauntfeetwet_108>("santatauntfeetwet_108");
-    classes.add<characters::santatauntwhenelvesattack_234>("santatauntwhenelvesattack_234");
-    classes.add<characters::santatauntzombiealingrad_201>("santatauntzombiealingrad_201");
-}
-}  // namespace shell

@@ -290,10 +290,4 @@ void instantMessengerDevilDeal_413::drawOffer() {
     if (engine::Clip* lines = child("infonest")) lines->gotoAndStop(offerFrame(runtime().random().next()));
 }
 
-void addDeathScreenClasses(engine::ClassRegistry& classes) {
-    classes.add<deadnest_410>("deadnest_410");
-    classes.add<youDefeatednest_412>("youDefeatednest_412");
-    classes.add<instantMessengerDevilDeal_413>("instantMessengerDevilDeal_413");
-}
-
 }  // namespace screens

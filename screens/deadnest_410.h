@@ -95,6 +95,4 @@ private:
     void drawOffer();  // frame 1
 };
 
-void addDeathScreenClasses(engine::ClassRegistry& classes);
-
 }  // namespace screens

@@ -2,7 +2,6 @@
 
 #include "screens/OverlayScreen.h"
 #include "screens/instantMessengerMegabox_431.h"
-#include "screens/instantmessengerFigures.h"
 #include "shell/gameRoot.h"
 
 namespace screens {
@@ -115,16 +114,6 @@ void instantmessengerMegaNest_430::discardMessage() {
     stopFigure();
     if (engine::Clip* box = child(kBox)) box->removeFromParent();
     gotoAndStop(kIdleFrame);
-}
-
-void addMessengerClasses(engine::ClassRegistry& classes) {
-    classes.add<instantmessengerMegaNest_430>("instantmessengerMegaNest_430");
-    classes.add<instantMessengerMegabox_431>("instantMessengerMegabox_431");
-    classes.add<zombieforinstantmessaging_434>("zombieforinstantmessaging_434");
-    classes.add<SantaNEWfacingdownInstantmessenger_416>("SantaNEWfacingdownInstantmessenger_416");
-    classes.add<instantmessengermrsclause_460>("instantmessengermrsclause_460");
-    classes.add<instantmessagingelvesbox_438>("instantmessagingelvesbox_438");
-    classes.add<instantmessagingmenupraise_458>("instantmessagingmenupraise_458");
 }
 
 }  // namespace screens

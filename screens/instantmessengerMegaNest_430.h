@@ -11,10 +11,11 @@
 #include "engine/Clip.h"
 #include "engine/Field.h"
 #include "engine/Runtime.h"
+#include "shell/Messenger.h"
 
 namespace screens {
 
-class instantmessengerMegaNest_430 final : public engine::Clip {
+class instantmessengerMegaNest_430 final : public engine::Clip, public shell::Messenger {
 public:
     explicit instantmessengerMegaNest_430(engine::ClipInit init);
 
@@ -45,6 +46,8 @@ public:
     // button): a message on show goes to "close" and plays; one still opening,
     // or already closing, is left alone, so it is not closed (and counted) twice.
     static void closeMessageOnShow(engine::Clip& messenger);
+    // The same for the root, which reaches the messenger as a shell::Messenger.
+    void closeShownMessage() override { closeMessageOnShow(*this); }
 
 private:
     void plainLook();        // frame 1
@@ -60,8 +63,5 @@ private:
     bool holds() const;      // messagePause of gameRoot is 1
     int boxFrame() const;    // the frame the box shows, 0 without a box
 };
-
-// Registers the messenger, its box and the figures and text holders shown in it.
-void addMessengerClasses(engine::ClassRegistry& classes);
 
 }  // namespace screens

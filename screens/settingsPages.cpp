@@ -130,10 +130,4 @@ uiseatingsmeganest_368::uiseatingsmeganest_368(engine::ClipInit init)
 engine::Field<int>& uiseatingsmeganest_368::ownFlag(settingsnest_331& panel) const { return panel.seatingMenu; }
 engine::Field<int>& uiseatingsmeganest_368::otherFlag(settingsnest_331& panel) const { return panel.settingMenu; }
 
-void addSettingsPageClasses(engine::ClassRegistry& classes) {
-    classes.add<uinesttouchtilt_403>("uinesttouchtilt_403");
-    classes.add<uisettingsmeganest_332>("uisettingsmeganest_332");
-    classes.add<uiseatingsmeganest_368>("uiseatingsmeganest_368");
-}
-
 }  // namespace screens

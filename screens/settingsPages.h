@@ -87,6 +87,4 @@ private:
     engine::Field<int>& otherFlag(settingsnest_331& panel) const override;
 };
 
-void addSettingsPageClasses(engine::ClassRegistry& classes);
-
 }  // namespace screens

@@ -2,11 +2,6 @@
 
 #include "engine/Runtime.h"
 #include "screens/SceneTeardown.h"
-#include "screens/settingsPages.h"
-#include "screens/touchtiltmeganest_333.h"
-#include "screens/uieditbuttonnest_405.h"
-#include "screens/uifloor02seatings_378.h"
-#include "shell/Registration.h"
 #include "shell/gameRoot.h"
 
 #include <string_view>
@@ -272,25 +267,3 @@ uinesttagteammode_398::uinesttagteammode_398(engine::ClipInit init)
                                    }}}) {}
 
 }  // namespace screens
-
-namespace shell {
-
-void addSettingsClasses(engine::ClassRegistry& classes) {
-    screens::addSettingsButtonClasses(classes);
-    screens::addSettingsPageClasses(classes);
-    screens::addControlDemoClasses(classes);
-    screens::addGalleryClasses(classes);
-    classes.add<screens::settingsnest_331>("settingsnest_331");
-    classes.add<screens::uinestresume_408>("uinestresume_408");
-    classes.add<screens::uinestplaycredits_396>("uinestplaycredits_396");
-    classes.add<screens::uinestinsensitive_360>("uinestinsensitive_360");
-    classes.add<screens::uinestinsensitivetilt_362>("uinestinsensitivetilt_362");
-    classes.add<screens::uinestlapnewspaper_363>("uinestlapnewspaper_363");
-    classes.add<screens::uitouchnavsize_361>("uitouchnavsize_361");
-    classes.add<screens::uinesttouchtilttoggle_359>("uinesttouchtilttoggle_359");
-    classes.add<screens::uinestpoints_364>("uinestpoints_364");
-    classes.add<screens::uinestexplodead_367>("uinestexplodead_367");
-    classes.add<screens::uinesttagteammode_398>("uinesttagteammode_398");
-}
-
-}  // namespace shell

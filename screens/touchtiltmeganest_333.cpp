@@ -1,7 +1,6 @@
 #include "screens/touchtiltmeganest_333.h"
 
 #include "engine/Runtime.h"
-#include "screens/flashFingerUI_345.h"
 #include "screens/zombieformenu_342.h"
 #include "shell/gameRoot.h"
 
@@ -208,18 +207,6 @@ void uileftthumbstyle2_356::zoomIn() {
 
 void uileftthumbstyle2_356::zoomOut() {
     if (device() && device()->tiltStyle() && zoomedIn()) device()->zoom();
-}
-
-void addControlDemoClasses(engine::ClassRegistry& classes) {
-    classes.add<touchtiltmeganest_333>("touchtiltmeganest_333");
-    classes.add<genericDeviceinnards_337>("genericDeviceinnards_337");
-    classes.add<uithumb_353>("uithumb_353");
-    classes.add<uileftthumbstyle2_356>("uileftthumbstyle2_356");
-    classes.add<flashFingerUI_345>("flashFingerUI_345");
-    classes.add<demoScopeCircle>("demoScopeCircle");
-    classes.add<knobnestUI_349>("knobnestUI_349");
-    classes.add<knobnestsniperUI_352>("knobnestsniperUI_352");
-    classes.add<zombieformenu_342>("zombieformenu_342");
 }
 
 }  // namespace screens

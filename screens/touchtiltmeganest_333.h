@@ -106,6 +106,4 @@ private:
     touchtiltmeganest_333* device() const;
 };
 
-void addControlDemoClasses(engine::ClassRegistry& classes);
-
 }  // namespace screens

@@ -1,11 +1,11 @@
 #include "screens/trannynest_418.h"
 
 #include "engine/Runtime.h"
+#include "hud/clipswarningnest_322.h"
 #include "screens/OverlayScreen.h"
 #include "screens/SceneTeardown.h"
 #include "screens/settingsnest_331.h"
 #include "shell/MusicClip.h"
-#include "shell/clipswarningnest_322.h"
 #include "shell/gameRoot.h"
 
 namespace screens {
@@ -157,7 +157,7 @@ void trannynest_418::refillWeaponAndHealth() {
     // magazines picked up above that are kept.
     const double full = 6 + game.unlockedClips + game.cheatClips;
     if (game.clips <= full) game.clips = full;
-    shell::showClipsAvailable(game);
+    hud::showClipsAvailable(game);
     game.at("shootingTime").gotoAndStop(1);
     game.at("life").gotoAndStop(1);
 }

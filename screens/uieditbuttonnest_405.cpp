@@ -57,9 +57,4 @@ void uitoggle_406::settingsButton() {
     }
 }
 
-void addSettingsButtonClasses(engine::ClassRegistry& classes) {
-    classes.add<uieditbuttonnest_405>("uieditbuttonnest_405");
-    classes.add<uitoggle_406>("uitoggle_406");
-}
-
 }  // namespace screens

@@ -36,6 +36,4 @@ private:
     void wire();  // frame 1
 };
 
-void addSettingsButtonClasses(engine::ClassRegistry& classes);
-
 }  // namespace screens

@@ -3,8 +3,6 @@
 #include "engine/Runtime.h"
 #include "screens/galleryLooks.h"
 #include "screens/seatingsSelectText_385.h"
-#include "screens/seatingsmeganest_369.h"
-#include "screens/zombieforseatings_379.h"
 #include "shell/gameRoot.h"
 
 #include <string>
@@ -155,22 +153,6 @@ void seatingsmrsclausenest_375::showIfUnlocked() {
     }
     if (engine::Clip* lock = parent() ? parent()->child("lockBox2") : nullptr) lock->setVisible(false);
     gotoAndStop(2);
-}
-
-void addGalleryClasses(engine::ClassRegistry& classes) {
-    classes.add<seatingsmeganest_369>("seatingsmeganest_369");
-    classes.add<genericDeviceSeatings_400>("genericDeviceSeatings_400");
-    classes.add<uileftthumbSeatings_402>("uileftthumbSeatings_402");
-    classes.add<genericDeviceinnardsSeatings_370>("genericDeviceinnardsSeatings_370");
-    classes.add<uifloor02seatings_378>("uifloor02seatings_378");
-    classes.add<uifloor06seatings_372>("uifloor06seatings_372");
-    classes.add<seatingsmrsclausenest_375>("seatingsmrsclausenest_375");
-    classes.add<seatingsSelectText_385>("seatingsSelectText_385");
-    classes.add<zombieforseatings_379>("zombieforseatings_379");
-    classes.add<charHeadSeatings_381>("charHeadSeatings_381");
-    classes.add<charForearmSeatings_380>("charForearmSeatings_380");
-    classes.add<seatingsmrsclause_376>("seatingsmrsclause_376");
-    classes.add<SantaNEWHeadninjaSeatings_377>("SantaNEWHeadninjaSeatings_377");
 }
 
 }  // namespace screens

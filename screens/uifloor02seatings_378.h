@@ -58,6 +58,4 @@ private:
     void showIfUnlocked();  // frame 1
 };
 
-void addGalleryClasses(engine::ClassRegistry& classes);
-
 }  // namespace screens

@@ -32,11 +32,4 @@ Sight::Sight(engine::ClipInit init) : Clip(std::move(init)) {
     });
 }
 
-void addDemoClasses(engine::ClassRegistry& classes) {
-    classes.add<OneShot>("tapCue");
-    classes.add<OneShot>("lanternSwing");
-    classes.add<Lantern>("lantern");
-    classes.add<Sight>("sight");
-}
-
 }  // namespace shell

@@ -33,6 +33,4 @@ private:
     int m_touch = -1;  // the finger dragging it, or -1
 };
 
-void addDemoClasses(engine::ClassRegistry& classes);
-
 }  // namespace shell

@@ -3,7 +3,7 @@
 // as it closes; the focus handlers only ask for the panel.
 
 #include "engine/Runtime.h"
-#include "screens/instantmessengerMegaNest_430.h"
+#include "shell/Messenger.h"
 #include "shell/gameRoot.h"
 
 namespace shell {
@@ -73,7 +73,7 @@ void gameRoot::pauseForFocusLoss() {
         settingsShow = 1;
         at("soundbank2").at("menu04").nextFrame();
     }
-    screens::instantmessengerMegaNest_430::closeMessageOnShow(at("instantmessages"));
+    if (auto* messenger = dynamic_cast<Messenger*>(child("instantmessages"))) messenger->closeShownMessage();
 }
 
 void gameRoot::onDeactivate() { pauseForFocusLoss(); }

@@ -4,8 +4,8 @@
 //   snowscope [--fullscreen] [scene.json]
 
 #if SNOWSCOPE_HAVE_SDL
+#include "game/Game.h"
 #include "platform/sdl/DesktopHost.h"
-#include "shell/Game.h"
 #else
 #include "engine/SceneLoader.h"
 #include "platform/headless/HeadlessHost.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     }
 #if SNOWSCOPE_HAVE_SDL
     platform::sdl::DesktopOptions options;
-    options.classes = [](platform::HostServices& host) { return shell::gameClasses(host); };
+    options.classes = [](platform::HostServices& host) { return game::gameClasses(host); };
     options.fullscreen = fullscreen;
     options.processStart = kProcessStart;
     return platform::sdl::runDesktop(scenePath, options);

@@ -5,11 +5,11 @@
 
 #include "GameHarness.h"
 #include "engine/Runtime.h"
+#include "hud/MyCircle1_311.h"
 #include "scenes/MenuLayer.h"
 #include "screens/characternestMenu_40.h"
 #include "screens/difficultynest_23.h"
 #include "screens/totalscoreetc_50.h"
-#include "shell/MyCircle1_311.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,7 +56,7 @@ struct MenuGame : Game {
         const engine::Point p = centre(scene().at(d.layer).at(d.name).bounds());
         at("myDot").setPosition(p.x, p.y);
         root().correctP = p;
-        dynamic_cast<shell::MyCircle1_311&>(at("myDot")).pick();
+        dynamic_cast<hud::MyCircle1_311&>(at("myDot")).pick();
     }
     // All four doors open, every level's best at `best`.
     void setBests(double best) {

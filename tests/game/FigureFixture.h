@@ -5,10 +5,10 @@
 // plain fields; its body is placed on its frame 2 only, so a test sets the look
 // on frame 1 and then sends the holder to frame 2 to show a new figure.
 
+#include "characters/Classes.h"
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Registration.h"
 
 #include <functional>
 #include <map>
@@ -45,17 +45,19 @@ inline std::shared_ptr<const engine::SceneDef> fixtureScene() {
     return scene;
 }
 
+// The figures' classes without the game around them: of these the fixture
+// builds only the part clips.
 inline engine::ClassRegistry partClasses() {
     engine::ClassRegistry r;
-    shell::addBodyPartClasses(r);
+    characters::addCharacterClasses(r);
     return r;
 }
 
 // A look as the nest holds it; a field left out is not carried by the holder.
 using Look = std::map<std::string, int>;
 
-// The fixture stage on the headless host with only the part classes behind it,
-// so nothing else draws from the random source.
+// The fixture stage on the headless host with only the part clips in it, so
+// nothing else draws from the random source.
 struct Figures {
     Figures() : host(fixtureScene(), partClasses()) {
         host.runtime().setLogDrops(true);

@@ -4,9 +4,9 @@
 // service stand-ins.
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/RecordStore.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Game.h"
 #include "shell/gameRoot.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ struct Game {
     ~Game() { std::filesystem::remove_all(directory); }
 
     static engine::ClassRegistry classesWith(platform::HostServices& services, const Registrar& extra) {
-        engine::ClassRegistry classes = shell::gameClasses(services);
+        engine::ClassRegistry classes = game::gameClasses(services);
         if (extra) extra(classes);
         return classes;
     }

@@ -1,7 +1,9 @@
 // The game folders are one library, so nothing in the build stops an include
 // going the wrong way. This reads the sources and holds them to the layering:
-// engine <- shell <- scenes <- characters <- screens, with the hosts' services
-// (platform/) seen by shell/ alone and the renderer by none of them.
+// engine <- shell <- hud <- scenes <- characters <- screens, with the hosts'
+// services (platform/) seen by shell/ alone and the renderer by none of them.
+// The assembler game/ sits above them all (it hands the services to the root)
+// and none of them includes it.
 
 #include <gtest/gtest.h>
 
@@ -20,21 +22,16 @@ namespace fs = std::filesystem;
 // What each game folder may include, besides itself and the standard library.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"shell", {"engine", "platform"}},
-    {"scenes", {"engine", "shell"}},
-    {"characters", {"engine", "shell", "scenes"}},
-    {"screens", {"engine", "shell", "scenes", "characters"}},
+    {"hud", {"engine", "shell"}},
+    {"scenes", {"engine", "shell", "hud"}},
+    {"characters", {"engine", "shell", "hud", "scenes"}},
+    {"screens", {"engine", "shell", "hud", "scenes", "characters"}},
+    {"game", {"engine", "platform", "shell", "hud", "scenes", "characters", "screens"}},
 };
 
-// The includes that go the wrong way today, each as "file -> included header".
-// The game's registration (shell/Game.cpp) gathers every folder's classes, so it
-// sees the screens it registers by hand; the rest wait to be moved.
+// The includes that go the wrong way today, each as "file -> included header";
+// they wait to be moved.
 const std::set<std::string> kExceptions = {
-    "shell/Game.cpp -> screens/creditnest_420.h",
-    "shell/Game.cpp -> screens/deadnest_410.h",
-    "shell/Game.cpp -> screens/instantmessengerMegaNest_430.h",
-    "shell/Game.cpp -> screens/rewardtoastnest_462.h",
-    "shell/Game.cpp -> screens/splash_1.h",
-    "shell/gameRootLifecycle.cpp -> screens/instantmessengerMegaNest_430.h",
     "characters/SantaNEWfacingdown_288.cpp -> screens/deadnest_410.h",
     "characters/santataunt.h -> screens/unlockschecker.h",
 };

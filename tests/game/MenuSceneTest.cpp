@@ -2,8 +2,8 @@
 // the door areas and the board holders.
 
 #include "GameHarness.h"
+#include "hud/MyCircle1_311.h"
 #include "scenes/MenuLayer.h"
-#include "shell/MyCircle1_311.h"
 #include "shell/SceneClip.h"
 #include "shell/WorldObject.h"
 
@@ -22,7 +22,7 @@ struct MenuGame : Game {
     // One pick of the crosshair at a stage point, as the camera loop would make it.
     void pickAt(engine::Point p) {
         root().correctP = p;
-        dynamic_cast<shell::MyCircle1_311&>(at("myDot")).pick();
+        dynamic_cast<hud::MyCircle1_311&>(at("myDot")).pick();
     }
 };
 

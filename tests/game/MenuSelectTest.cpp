@@ -4,9 +4,9 @@
 
 #include "GameHarness.h"
 #include "engine/Runtime.h"
+#include "hud/MyCircle1_311.h"
 #include "screens/characternestMenu_40.h"
 #include "screens/zombieformenutexter_67.h"
-#include "shell/MyCircle1_311.h"
 #include "shell/SceneClip.h"
 
 #include <string>
@@ -51,7 +51,7 @@ struct MenuGame : Game {
     void aimAt(engine::Point p) {
         at("myDot").setPosition(p.x, p.y);
         root().correctP = p;
-        dynamic_cast<shell::MyCircle1_311&>(at("myDot")).pick();
+        dynamic_cast<hud::MyCircle1_311&>(at("myDot")).pick();
     }
     void aimAtDoor(int i) { aimAt(centre(door(i).bounds())); }
     void aimAtSky() { aimAt({555, 217}); }

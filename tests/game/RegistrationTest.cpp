@@ -6,7 +6,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/SceneLoader.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(ClassRegistry, ReplaceSaysSoAndTakesTheNameEitherWay) {
 
 engine::ClassRegistry shippedClasses() {
     platform::HostServices services;
-    return shell::gameClasses(services);
+    return game::gameClasses(services);
 }
 
 std::shared_ptr<const engine::SceneDef> demoScene() {

@@ -2,9 +2,9 @@
 // its snow, rings the lantern and lets the sight be dragged.
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/HostServices.h"
 #include "platform/headless/HeadlessHost.h"
-#include "shell/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::shared_ptr<const engine::SceneDef> demoScene() {
 
 class DemoScene : public testing::Test {
 protected:
-    DemoScene() : host(demoScene(), shell::gameClasses(services)) {
+    DemoScene() : host(demoScene(), game::gameClasses(services)) {
         services.services = &host.services();
         services.adverts = &host.adverts();
         host.start();

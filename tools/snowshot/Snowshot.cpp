@@ -1,6 +1,7 @@
 #include "tools/snowshot/Snowshot.h"
 
 #include "engine/SceneLoader.h"
+#include "game/Game.h"
 #include "platform/CoverScreens.h"
 #include "platform/DesktopServices.h"
 #include "platform/HostServices.h"
@@ -9,7 +10,6 @@
 #include "platform/headless/HeadlessHost.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
-#include "shell/Game.h"
 #include "tools/snowshot/InputScript.h"
 #include "tools/snowshot/Options.h"
 #include "tools/snowshot/StateDump.h"
@@ -72,7 +72,7 @@ struct Session {
         services.records = &records;
         services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
         services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
-        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), shell::gameClasses(services));
+        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), game::gameClasses(services));
         services.services = &host->services();
         services.adverts = &host->adverts();
         if (o.seed) host->runtime().random().seed(*o.seed);

@@ -1,6 +1,6 @@
 #include "tools/snowshot/StateDump.h"
 
-#include "shell/Game.h"
+#include "game/Game.h"
 
 #include <cmath>
 #include <cstddef>
@@ -98,7 +98,7 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
     root.forEachField([&](const std::string& name, const engine::Value& v) { fields.set(name, value(v)); });
 
     ObjectFiller record(out["record"]);
-    for (const auto& [key, v] : shell::liveRecord(runtime)) record.set(key, dumpNumber(v));
+    for (const auto& [key, v] : game::liveRecord(runtime)) record.set(key, dumpNumber(v));
 
     // Pre-order, children bottom to top: the order they are drawn in.
     ObjectFiller clips(out["clips"]);

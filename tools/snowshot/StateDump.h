@@ -19,7 +19,7 @@ std::string instancePath(const engine::Clip& clip);
 
 // {"tick": the runtime's tick count,
 //  "fields": the root's fields by name (a clip as its instance path, or null),
-//  "record": shell::liveRecord(),
+//  "record": game::liveRecord(),
 //  "clips": per instance path, in drawing order, {"class", "frame", "playing",
 //           "visible", "shown" (visible with every ancestor, so drawn), "alpha",
 //           "bounds": [x0, y0, x1, y1] in stage units (the box hit tests use,
