@@ -302,12 +302,12 @@ TEST(Messenger, TheZombieIdlesInOneOfFourStretchesEnteredAnywhere) {
     engine::Clip& z = g.ghoul();
     const struct {
         int from;
-        int backTo;
-    } loops[] = {{99, 2}, {153, 101}, {205, 155}, {249, 207}};
+        const char* backTo;
+    } loops[] = {{99, "loop01"}, {153, "loop02"}, {205, "loop03"}, {249, "loop04"}};
     for (const auto& l : loops) {
         z.gotoAndPlay(l.from);
         g.step();
-        EXPECT_EQ(z.currentFrame(), l.backTo) << "from " << l.from;
+        EXPECT_EQ(z.currentFrame(), z.frameOf(l.backTo)) << "from " << l.from;
         EXPECT_TRUE(z.isPlaying());
     }
     // Fresh figures start on frames 2 to 241.
