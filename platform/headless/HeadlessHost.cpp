@@ -118,7 +118,9 @@ engine::Clip& HeadlessHost::startAlone(const std::string& className) {
     start();
     engine::Clip& root = m_runtime->root();
     if (className == m_runtime->scene().rootClass) return root;
-    const auto resting = [&] { return root.totalFrames() == 1 || (root.currentFrame() == root.totalFrames() && !root.isPlaying()); };
+    const auto resting = [&] {
+        return root.totalFrames() == 1 || (root.currentFrame() == root.totalFrames() && !root.isPlaying());
+    };
     for (int i = 0; i < kStartUpLimit && !resting(); ++i) step();
     return *root.addChild(className);
 }
