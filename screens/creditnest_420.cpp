@@ -28,17 +28,12 @@ creditnest_420::creditnest_420(engine::ClipInit init) : Clip(std::move(init)) {
 
 shell::gameRoot& creditnest_420::g() const { return shell::game(*this); }
 
-// The roll drawn on its own (the screenshot tool) has no game around it; its steps
-// then only move the panels' Santas, and it stays in view on every frame.
-bool creditnest_420::inGame() const { return shell::gameOrNone(*this) != nullptr; }
-
 void creditnest_420::musicVolume(double v) {
-    if (!inGame() || g().playMusic != 1) return;
+    if (g().playMusic != 1) return;
     g().at("soundbank").setSoundVolume(v);
 }
 
 void creditnest_420::setWorldShown(bool shown) {
-    if (!inGame()) return;
     g().at("cam1").setVisible(shown);
     g().at("settingsnest").setVisible(shown);
 }
@@ -48,13 +43,7 @@ void creditnest_420::startSanta(const char* panel) { at(panel).at("santa").gotoA
 
 // --- the run ------------------------------------------------------------------------
 
-void creditnest_420::idle() {
-    if (inGame()) {
-        restIdle(*this);
-    } else {
-        stop();
-    }
-}
+void creditnest_420::idle() { restIdle(*this); }
 
 void creditnest_420::show() {
     setVisible(true);
@@ -85,7 +74,6 @@ void creditnest_420::startThirdSanta() {
 // Only once, and only with the messenger free: a busy messenger drops the
 // message and the unlock waits for a later roll.
 void creditnest_420::unlockSanta() {
-    if (!inGame()) return;
     shell::gameRoot& game = g();
     engine::Clip& messenger = game.at("instantmessages");
     if (game.santaUnlocked != 0 || messenger.currentFrame() != kMessengerIdle) return;

@@ -32,21 +32,20 @@ public:
     engine::Field<int> dice{this, "dice", 0};
 
 private:
-    void idle();              // frame 1
-    void show();              // frame 2
-    void cover();             // frame 25
-    void fadeMusicOut();      // frames 26 to 35
-    void startSecondSanta();  // frame 27
-    void startThirdSanta();   // frame 30
-    void unlockSanta();       // frame 885
-    void uncover();           // frame 900
-    void fadeMusicIn();       // frames 901 to 910
+    void idle();
+    void show();
+    void cover();
+    void fadeMusicOut();
+    void startSecondSanta();
+    void startThirdSanta();
+    void unlockSanta();
+    void uncover();
+    void fadeMusicIn();
 
     void startSanta(const char* panel);
     void setWorldShown(bool shown);
     // Sets the music bank's overall volume, unless the music is switched off.
     void musicVolume(double v);
-    bool inGame() const;
     shell::gameRoot& g() const;
 };
 

@@ -45,10 +45,6 @@ deadnest_410::deadnest_410(engine::ClipInit init) : Clip(std::move(init)) {
 
 shell::gameRoot& deadnest_410::g() const { return shell::game(*this); }
 
-// The screen drawn on its own (the screenshot tool) has no game around it; its
-// steps then only show the frame.
-bool deadnest_410::inGame() const { return shell::gameOrNone(*this) != nullptr; }
-
 shell::MusicClip& deadnest_410::song(const char* name) const {
     return dynamic_cast<shell::MusicClip&>(g().at("soundbank").at(name));
 }
@@ -70,7 +66,6 @@ void deadnest_410::idle() { restIdle(*this); }
 
 void deadnest_410::markPlayerDead() {
     if (credits == 1) showCredits();
-    if (!inGame()) return;
     shell::gameRoot& game = g();
     game.zoomMeOut();
     setSceneVolume(0.9);
@@ -87,12 +82,10 @@ void deadnest_410::markPlayerDead() {
 
 // 0.8 on frame 4 down to 0.2 on frame 10.
 void deadnest_410::fadeLevelSound() {
-    if (!inGame()) return;
     setSceneVolume((12 - currentFrame()) / 10.0);
 }
 
 void deadnest_410::settleZoom() {
-    if (!inGame()) return;
     g().SETzoom = 0.9 * g().zoomedOutAmount;
     setSceneVolume(0.1);
 }
@@ -124,7 +117,6 @@ void deadnest_410::showCredits() {
 }
 
 void deadnest_410::bankAndWaitForTap() {
-    if (!inGame()) return;
     shell::gameRoot& game = g();
     at("deadButt2").addListener(EventType::TouchTap, "goDeadDevil", [this](const engine::TouchEvent&) { goDeadDevil(); });
     // Banked while the level is still on the camera, so its slot takes the score.
@@ -157,13 +149,11 @@ void deadnest_410::leaveAfterTap(void (shell::gameRoot::*advert)()) {
 void deadnest_410::rollCredits() { g().at("credits").gotoAndPlay(2); }
 
 void deadnest_410::turnMusicToMenu() {
-    if (!inGame()) return;
     song("song02").gotoAndStop(2);
     song("song01").gotoAndStop(2);
 }
 
 void deadnest_410::fadeSound() {
-    if (!inGame()) return;
     const int f = currentFrame();
     if (f >= 37 && f <= 87) {
         volumeSong02();
@@ -173,14 +163,12 @@ void deadnest_410::fadeSound() {
 }
 
 void deadnest_410::flushLevel() {
-    if (!inGame()) return;
     fadeSound();
     stopSantasTheme(g());
     flushScene(g());
 }
 
 void deadnest_410::unhookLevel() {
-    if (!inGame()) return;
     fadeSound();
     unhookScene(g());
 }
@@ -188,7 +176,6 @@ void deadnest_410::unhookLevel() {
 // The removed scene's memory is freed by the runtime itself once the tick phase
 // that removed it ends, so nothing needs asking for here.
 void deadnest_410::removeLevel() {
-    if (!inGame()) return;
     fadeSound();
     shell::gameRoot& game = g();
     discardScene(game);
@@ -201,7 +188,6 @@ void deadnest_410::removeLevel() {
 }
 
 void deadnest_410::buildMenu() {
-    if (!inGame()) return;
     fadeSound();
     shell::gameRoot& game = g();
     engine::Clip& cam2 = game.at("cam1").at("cam2");
@@ -214,14 +200,12 @@ void deadnest_410::buildMenu() {
 }
 
 void deadnest_410::placeCrosshair() {
-    if (!inGame()) return;
     fadeSound();
     shell::gameRoot& game = g();
     settleCameraOnNewPlace(game);
 }
 
 void deadnest_410::letTouchesThrough() {
-    if (!inGame()) return;
     fadeSound();
     setTouchable(false);
     setChildrenTouchable(false);
@@ -229,20 +213,17 @@ void deadnest_410::letTouchesThrough() {
 
 // The menu's sound comes in: 0.1 on frame 86 up to 1 on frame 95.
 void deadnest_410::raiseMenuSound() {
-    if (!inGame()) return;
     fadeSound();
     setSceneVolume((currentFrame() - 85) / 10.0);
 }
 
 void deadnest_410::stopDangerMusic() {
-    if (!inGame()) return;
     raiseMenuSound();
     song("song01").gotoAndStop(3);
 }
 
 void deadnest_410::finish() {
     credits = 0;
-    if (!inGame()) return;
     gotoAndStop(kIdleFrame);
 }
 
@@ -284,7 +265,7 @@ instantMessengerDevilDeal_413::instantMessengerDevilDeal_413(engine::ClipInit in
 
 void instantMessengerDevilDeal_413::drawOffer() {
     // The box looks like a message; the messenger must not hold one behind it.
-    if (shell::gameOrNone(*this)) shell::game(*this).set("messagePause", 0);
+    shell::game(*this).set("messagePause", 0);
     setTouchable(false);
     setChildrenTouchable(false);
     if (engine::Clip* lines = child("infonest")) lines->gotoAndStop(offerFrame(runtime().random().next()));

@@ -44,30 +44,29 @@ public:
     void volumeWind01();
 
 private:
-    void clearCredits();        // frame 1
-    void idle();                // frame 2
-    void markPlayerDead();      // frame 3
-    void fadeLevelSound();      // frames 4 to 10
-    void settleZoom();          // frame 11
-    void hideDevilDeal();       // frame 21
-    void bankAndWaitForTap();   // frame 35
-    void turnMusicToMenu();     // frame 36
-    void fadeSound();           // frames 37 to 116, what of the fades runs there
-    void flushLevel();          // frame 57
-    void unhookLevel();         // frame 58
-    void removeLevel();         // frame 60
-    void buildMenu();           // frame 62
-    void placeCrosshair();      // frame 84
-    void letTouchesThrough();   // frame 85
-    void raiseMenuSound();      // frames 86 to 95
-    void stopDangerMusic();     // frame 88
-    void finish();              // frame 117
+    void clearCredits();
+    void idle();
+    void markPlayerDead();
+    void fadeLevelSound();
+    void settleZoom();
+    void hideDevilDeal();
+    void bankAndWaitForTap();
+    void turnMusicToMenu();
+    void fadeSound();           // what of the fades runs on the frame
+    void flushLevel();
+    void unhookLevel();
+    void removeLevel();
+    void buildMenu();
+    void placeCrosshair();
+    void letTouchesThrough();
+    void raiseMenuSound();
+    void stopDangerMusic();
+    void finish();
 
     void showCredits();  // the heading, the deal and the buttons as credits mode has them
     void leaveAfterTap(void (shell::gameRoot::*advert)());
     void rollCredits();
     void setSceneVolume(double v);
-    bool inGame() const;
     shell::gameRoot& g() const;
     shell::MusicClip& song(const char* name) const;  // in the music bank
     shell::MusicClip& wind() const;
@@ -79,7 +78,7 @@ public:
     explicit youDefeatednest_412(engine::ClipInit init);
 
 private:
-    void chooseHeading();  // frame 1
+    void chooseHeading();
 };
 
 // The devil-deal box, drawn as a message from Santa: one of nine offer lines in
@@ -92,7 +91,7 @@ public:
     static int offerFrame(double r) { return engine::Random::ceilOf(r, kOfferLines); }
 
 private:
-    void drawOffer();  // frame 1
+    void drawOffer();
 };
 
 }  // namespace screens

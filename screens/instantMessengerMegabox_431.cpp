@@ -39,10 +39,6 @@ void instantMessengerMegabox_431::show(int message) {
 
 // --- helpers -----------------------------------------------------------------------------
 
-// Drawn on its own (the screenshot tool) the box has no game around it and
-// only shows its frame.
-bool instantMessengerMegabox_431::inGame() const { return shell::gameOrNone(*this) != nullptr; }
-
 void instantMessengerMegabox_431::quiet() {
     setTouchable(false);
     setChildrenTouchable(false);
@@ -80,7 +76,7 @@ int instantMessengerMegabox_431::drawTalk() { return runtime().random().ceilTime
 
 void instantMessengerMegabox_431::santaTaunt() {
     // A box built on the way out of a message that never reached frame 5 shows nothing.
-    if (!inGame() || (parent() && parent()->currentFrame() != 5)) return;
+    if (parent() && parent()->currentFrame() != 5) return;
     quiet();
     hold(false);
     closeButton(false);
@@ -89,7 +85,6 @@ void instantMessengerMegabox_431::santaTaunt() {
 }
 
 void instantMessengerMegabox_431::unlockedLook() {
-    if (!inGame()) return;
     quiet();
     hold(false);
     closeButton(false);
@@ -102,7 +97,6 @@ void instantMessengerMegabox_431::unlockedLook() {
 }
 
 void instantMessengerMegabox_431::textingZombie() {
-    if (!inGame()) return;
     quiet();
     hold(false);
     closeButton(false);
@@ -122,7 +116,6 @@ void instantMessengerMegabox_431::textingZombie() {
 }
 
 void instantMessengerMegabox_431::tutorial() {
-    if (!inGame()) return;
     quiet();
     hold(true);
     closeButton(true);
@@ -132,7 +125,6 @@ void instantMessengerMegabox_431::tutorial() {
 }
 
 void instantMessengerMegabox_431::tauntOrPraise() {
-    if (!inGame()) return;
     quiet();
     hold(true);
     closeButton(true);
@@ -144,7 +136,6 @@ void instantMessengerMegabox_431::tauntOrPraise() {
 }
 
 void instantMessengerMegabox_431::medal() {
-    if (!inGame()) return;
     quiet();
     hold(false);
     closeButton(false);

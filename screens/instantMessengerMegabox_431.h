@@ -27,14 +27,13 @@ public:
     static UnlockLook unlockLook(int message);
 
 private:
-    void santaTaunt();       // frame 1
-    void unlockedLook();     // frames 2 to 10
-    void textingZombie();    // frame 11
-    void tutorial();         // frames 12 to 19
-    void tauntOrPraise();    // frames 20 and 21
-    void medal();            // frames 25 to 37
+    void santaTaunt();
+    void unlockedLook();
+    void textingZombie();
+    void tutorial();
+    void tauntOrPraise();
+    void medal();
 
-    bool inGame() const;
     void quiet();                        // the box and its children take no touches
     void hold(bool on);                  // messagePause
     void closeButton(bool shown);

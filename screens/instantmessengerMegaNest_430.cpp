@@ -21,16 +21,13 @@ instantmessengerMegaNest_430::instantmessengerMegaNest_430(engine::ClipInit init
     onFrame(kIdleFrame, &instantmessengerMegaNest_430::idle);
     onFrame(kFirstShowFrame, &instantmessengerMegaNest_430::showMessage);
     onFrame(kFirstOnShowFrame, &instantmessengerMegaNest_430::holdIfAsked);
-    onFrame("hold", &instantmessengerMegaNest_430::armClose);
-    onFrame("close", &instantmessengerMegaNest_430::countTutorial);
+    onFrame("hold", &instantmessengerMegaNest_430::hold);
+    onFrame("close", &instantmessengerMegaNest_430::close);
     onFrame(159, &instantmessengerMegaNest_430::stopFigure);
     onFrame(kLastFrame, &instantmessengerMegaNest_430::discardMessage);
 }
 
-// Drawn on its own (the screenshot tool) the messenger has no game around it.
-bool instantmessengerMegaNest_430::inGame() const { return shell::gameOrNone(*this) != nullptr; }
-
-bool instantmessengerMegaNest_430::holds() const { return inGame() && shell::game(*this).number("messagePause") == 1; }
+bool instantmessengerMegaNest_430::holds() const { return shell::game(*this).number("messagePause") == 1; }
 
 int instantmessengerMegaNest_430::boxFrame() const {
     const engine::Clip* box = child(kBox);
@@ -50,7 +47,6 @@ void instantmessengerMegaNest_430::idle() { restIdle(*this); }
 
 void instantmessengerMegaNest_430::showMessage() {
     randomHat = runtime().random().ceilTimes(kHatLooks);
-    if (!inGame()) return;
     if (auto* box = child<instantMessengerMegabox_431>(kBox)) box->show(shell::game(*this).messageFrom);
     setVisible(true);
 }
@@ -61,7 +57,7 @@ void instantmessengerMegaNest_430::holdIfAsked() {
     gotoAndStop("hold");
 }
 
-void instantmessengerMegaNest_430::armClose() {
+void instantmessengerMegaNest_430::hold() {
     if (!holds()) return;
     if (engine::Clip* button = child(kCloseButton))
         button->addListener(EventType::TouchBegin, kCloseKey, [this](const engine::TouchEvent&) { closeTouch(); });
@@ -76,20 +72,20 @@ void instantmessengerMegaNest_430::closeTouch() {
 
 bool instantmessengerMegaNest_430::showsMessage(const engine::Clip& messenger) {
     const int f = messenger.currentFrame();
-    return f >= kFirstOnShowFrame && f < kCloseFrame;
+    return f >= kFirstOnShowFrame && f < messenger.frameOf("close");
 }
 
 void instantmessengerMegaNest_430::closeMessageOnShow(engine::Clip& messenger) {
     if (showsMessage(messenger)) messenger.gotoAndPlay("close");
 }
 
-void instantmessengerMegaNest_430::countTutorial() {
+void instantmessengerMegaNest_430::close() {
     // Closed from outside while holding, the button is still armed: a touch
     // during the close must not close (and count) the message twice.
     setChildrenTouchable(false);
     if (engine::Clip* button = child(kCloseButton)) button->removeListener(EventType::TouchBegin, kCloseKey);
     const int shown = boxFrame();
-    if (inGame() && shown >= kFirstTutorial && shown <= kLastTutorial) {
+    if (shown >= kFirstTutorial && shown <= kLastTutorial) {
         shell::gameRoot& game = shell::game(*this);
         game.messageHub = game.messageHub + 1;
     }

@@ -23,8 +23,6 @@ public:
     static constexpr int kReservedFrame = 3;
     static constexpr int kFirstShowFrame = 5;
     static constexpr int kFirstOnShowFrame = 13;
-    static constexpr int kHoldFrame = 149;
-    static constexpr int kCloseFrame = 150;
     static constexpr int kLastFrame = 160;
     static constexpr int kFirstTutorial = 12;
     static constexpr int kLastTutorial = 19;
@@ -50,16 +48,15 @@ public:
     void closeShownMessage() override { closeMessageOnShow(*this); }
 
 private:
-    void plainLook();        // frame 1
-    void idle();             // frame 2
-    void showMessage();      // frame 5
-    void holdIfAsked();      // frame 13
-    void armClose();         // frame 149, "hold"
-    void countTutorial();    // frame 150, "close"
-    void stopFigure();       // frame 159
-    void discardMessage();   // frame 160
+    void plainLook();
+    void idle();
+    void showMessage();
+    void holdIfAsked();
+    void hold();             // arms the close button while messagePause holds
+    void close();            // a closed tutorial message moves the tutorial on
+    void stopFigure();
+    void discardMessage();
 
-    bool inGame() const;
     bool holds() const;      // messagePause of gameRoot is 1
     int boxFrame() const;    // the frame the box shows, 0 without a box
 };

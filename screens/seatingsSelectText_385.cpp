@@ -71,7 +71,7 @@ void seatingsSelectText_385::followFloorFigure(engine::Clip& copy, int k) {
         const engine::Clip* theirs = hatOf(*original, half);
         if (hat && theirs) hat->gotoAndStop(theirs->currentFrame());
     }
-    if (copy.currentFrame() >= zombieforseatings_379::kLastSegmentStart) copy.gotoAndPlay(kInStepFrame);
+    if (copy.currentFrame() >= copy.frameOf(zombieforseatings_379::kLastSegment)) copy.gotoAndPlay(kInStepFrame);
 }
 
 void seatingsSelectText_385::santa() {

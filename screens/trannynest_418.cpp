@@ -21,7 +21,7 @@ constexpr int kEmptyPlace = 3;      // the place camera's frame that shows no sc
 
 trannynest_418::trannynest_418(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(2, &trannynest_418::idle);
-    onFrame("goTime", &trannynest_418::cover);
+    onFrame("goTime", &trannynest_418::goTime);
     onFrame(30, &trannynest_418::closeOldPlace);
     onFrame(31, &trannynest_418::unhookOldScene);
     onFrame(33, &trannynest_418::removeOldScene);
@@ -42,10 +42,6 @@ trannynest_418::trannynest_418(engine::ClipInit init) : Clip(std::move(init)) {
 }
 
 shell::gameRoot& trannynest_418::g() const { return shell::game(*this); }
-
-// The screen drawn on its own (the screenshot tool) has no game around it; its
-// steps then only show the frame.
-bool trannynest_418::inGame() const { return shell::gameOrNone(*this) != nullptr; }
 
 shell::MusicClip& trannynest_418::song(const char* name) const {
     return dynamic_cast<shell::MusicClip&>(g().at("soundbank").at(name));
@@ -68,8 +64,7 @@ int trannynest_418::placeFor(int goLevel) {
 
 void trannynest_418::idle() { restIdle(*this); }
 
-void trannynest_418::cover() {
-    if (!inGame()) return;
+void trannynest_418::goTime() {
     setVisible(true);
     setTouchable(true);
     setChildrenTouchable(true);
@@ -77,7 +72,6 @@ void trannynest_418::cover() {
 }
 
 void trannynest_418::closeOldPlace() {
-    if (!inGame()) return;
     shell::gameRoot& game = g();
     game.zoomMeOut();
     game.settingsShow = 0;
@@ -86,17 +80,14 @@ void trannynest_418::closeOldPlace() {
 }
 
 void trannynest_418::unhookOldScene() {
-    if (!inGame()) return;
     unhookScene(g());
 }
 
 void trannynest_418::removeOldScene() {
-    if (!inGame()) return;
     discardScene(g());
 }
 
 void trannynest_418::waitForTap() {
-    if (!inGame()) return;
     shell::gameRoot& game = g();
     game.saveScores();
     at("deadButt").addListener(EventType::TouchTap, "goDead", [this](const engine::TouchEvent&) { goDead(); });
@@ -113,7 +104,6 @@ void trannynest_418::goDead() {
 // The removed scene's memory is freed by the runtime itself once the tick phase
 // that removed it ends, so nothing needs asking for here.
 void trannynest_418::turnMusicTowardMenu() {
-    if (!inGame()) return;
     // A goLevel that names no place leads to the menu: the whole rest of the run
     // (music, camera, crosshair) then goes the menu's way.
     if (placeFor(g().goLevel) != g().goLevel) g().goLevel = kMenuPlace;
@@ -123,19 +113,16 @@ void trannynest_418::turnMusicTowardMenu() {
 }
 
 void trannynest_418::fadeMusic() {
-    if (!inGame()) return;
     volumeSong02();
     volumeSong01();
 }
 
 void trannynest_418::fadeWindAndMusic() {
-    if (!inGame()) return;
     volumeWind01();
     fadeMusic();
 }
 
 void trannynest_418::buildNewPlace() {
-    if (!inGame()) return;
     fadeMusic();
     shell::gameRoot& game = g();
     engine::Clip& cam2 = game.at("cam1").at("cam2");
@@ -149,7 +136,6 @@ void trannynest_418::buildNewPlace() {
 }
 
 void trannynest_418::refillWeaponAndHealth() {
-    if (!inGame()) return;
     fadeMusic();
     shell::gameRoot& game = g();
     game.playerDead = 0;
@@ -163,7 +149,6 @@ void trannynest_418::refillWeaponAndHealth() {
 }
 
 void trannynest_418::placeCrosshair() {
-    if (!inGame()) return;
     fadeMusic();
     shell::gameRoot& game = g();
     endPauseUnlessPanelOpen(game);
@@ -187,21 +172,18 @@ void trannynest_418::endPauseUnlessPanelOpen(shell::gameRoot& game) {
 }
 
 void trannynest_418::letTouchesThrough() {
-    if (!inGame()) return;
     fadeMusic();
     setTouchable(false);
     setChildrenTouchable(false);
 }
 
 void trannynest_418::letTouchesThroughAgain() {
-    if (!inGame()) return;
     fadeWindAndMusic();
     setTouchable(false);
     setChildrenTouchable(false);
 }
 
 void trannynest_418::finish() {
-    if (!inGame()) return;
     volumeWind01();
     if (!towardMenu()) song("song02").gotoAndStop(3);
     song("song01").gotoAndStop(3);

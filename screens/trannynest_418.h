@@ -3,8 +3,8 @@
 // cover. It tears the old scene down, banks the run, waits for a tap on its
 // continue button, switches the place camera to goLevel, refills magazines,
 // weapon and health, turns the music and the wind toward the new place and sets
-// the camera up for it. It rests, invisible, on its idle frame 2; the menu starts
-// it at "goTime" (frame 3), the settings panel's exit lets it play on from 2.
+// the camera up for it. It rests, invisible, on its idle frame; the menu starts
+// it at "goTime", the settings panel's exit lets it play on from idle.
 
 #include "engine/Clip.h"
 
@@ -35,23 +35,22 @@ public:
     static int placeFor(int goLevel);
 
 private:
-    void idle();                  // frame 2
-    void cover();                 // frame 3, "goTime"
-    void closeOldPlace();         // frame 30
-    void unhookOldScene();        // frame 31
-    void removeOldScene();        // frame 33
-    void waitForTap();            // frame 38
-    void turnMusicTowardMenu();   // frame 39
-    void fadeMusic();             // frames 40 to 92
-    void fadeWindAndMusic();      // frames 93 to 141
-    void buildNewPlace();         // frame 41
-    void refillWeaponAndHealth(); // frame 52
-    void placeCrosshair();        // frame 65
-    void letTouchesThrough();     // frame 66
-    void letTouchesThroughAgain();// frame 98
-    void finish();                // frame 142
+    void idle();
+    void goTime();  // the cover closes
+    void closeOldPlace();
+    void unhookOldScene();
+    void removeOldScene();
+    void waitForTap();
+    void turnMusicTowardMenu();
+    void fadeMusic();
+    void fadeWindAndMusic();
+    void buildNewPlace();
+    void refillWeaponAndHealth();
+    void placeCrosshair();
+    void letTouchesThrough();
+    void letTouchesThroughAgain();
+    void finish();
 
-    bool inGame() const;
     shell::gameRoot& g() const;
     shell::MusicClip& song(const char* name) const;  // in the music bank
     shell::MusicClip& wind() const;

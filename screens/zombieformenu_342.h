@@ -18,9 +18,9 @@ public:
     engine::Field<double> dice{this, "dice", 0};  // the last draw, 0..100
 
 private:
-    void decide();      // frame 67: idle again, or on into the longer idle
-    void snowHit();     // frames 114 ("snowhit01") and 144 ("snowhit02")
-    void backToIdle();  // frames 113, 143 and 167
+    void decide();      // idle again, or on into the longer idle
+    void snowHit();
+    void backToIdle();
 
     double roll();
 };

@@ -22,18 +22,18 @@ public:
     void instantMessage();
 
 private:
-    void start();          // frame 1
-    void decide();         // frame 67
-    void idleEnd();        // frame 113
-    void snowHit();        // frames 114 and 144 ("snowhit01", "snowhit02")
-    void textCue();        // frames 182, 194, 201, 208
-    void send();           // frame 217
-    void react();          // frame 229
-    void shakeNo();        // frames 371 ("laugh01") and 430
-    void shakeYes();       // frames 475 and 504
-    void bow();            // frame 544
-    void backToIdle();     // the ends of the segments: 143, 167, 370, 405, 455, 495, 534, 585
-    void pointAgain();     // frame 589
+    void start();
+    void decide();
+    void idleEnd();
+    void snowHit();
+    void textCue();
+    void send();
+    void react();
+    void shakeNo();
+    void shakeYes();
+    void bow();
+    void backToIdle();     // at the end of each segment
+    void pointAgain();
 
     double roll();         // a fresh draw into dice
     void jump(const char* label) { gotoAndPlay(label); }

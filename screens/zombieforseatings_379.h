@@ -15,7 +15,7 @@ public:
     explicit zombieforseatings_379(engine::ClipInit init);
 
     static constexpr int kStartSpan = 290;
-    static constexpr int kLastSegmentStart = 251;  // "loop05"
+    static constexpr const char* kLastSegment = "loop05";
 
 private:
     void enterAnywhere();  // frame 1

@@ -114,6 +114,17 @@ void HeadlessHost::step(int n, const std::function<void(std::uint64_t)>& beforeT
     }
 }
 
+engine::Clip& HeadlessHost::startAlone(const std::string& className) {
+    start();
+    engine::Clip& root = m_runtime->root();
+    if (className == m_runtime->scene().rootClass) return root;
+    const auto resting = [&] {
+        return root.totalFrames() == 1 || (root.currentFrame() == root.totalFrames() && !root.isPlaying());
+    };
+    for (int i = 0; i < kStartUpLimit && !resting(); ++i) step();
+    return *root.addChild(className);
+}
+
 engine::Clip* HeadlessHost::find(std::string_view path) const {
     engine::Clip* c = &m_runtime->root();
     while (c && !path.empty()) {

@@ -149,6 +149,14 @@ public:
     ScriptedAdverts& adverts() { return m_adverts; }
 
     void start(std::string_view rootClass = {}) { m_runtime->start(rootClass); }
+    // One clip of `className` inside the running game, for drawing a class on
+    // its own (the screenshot tool's --clip): the game starts, and once its root
+    // rests on its last frame the clip is added on top of it, built on frame 1
+    // with its first steps run. Its steps then find the root's fields and clips
+    // as they would in play. The root's own class is the started root itself.
+    engine::Clip& startAlone(const std::string& className);
+    // The ticks the root may take to come to rest before the clip is added anyway.
+    static constexpr int kStartUpLimit = 600;
     // Runs n ticks, advancing the virtual clock one frame's time before each.
     void step(int n = 1);
     // The same, calling `beforeTick` with the number the tick will have

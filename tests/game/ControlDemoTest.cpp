@@ -63,13 +63,13 @@ TEST(ControlDemo, AShotLeavesAMarkWhereTheCrosshairIsAndAHitMakesTheZombieFlinch
         int ghoulFrame;
         const char* mark;
         double scale;
-        int ghoulAfter;  // 0: where it was
+        const char* ghoulAfter;  // the zombie's label after the shot; nullptr: where it was
     };
     const Case cases[] = {
-        {"miss", 40, 30, "missedShot01", 0.7, 0},
-        {"hit", 76, 30, "hitShot01", 1.5, 144},
-        {"hit at the last frame before the flinch can restart", 145, 114, "hitShot01", 1.5, 144},
-        {"hit while flinching", 145, 120, "hitShot01", 1.5, 0},
+        {"miss", 40, 30, "missedShot01", 0.7, nullptr},
+        {"hit", 76, 30, "hitShot01", 1.5, "snowhit02"},
+        {"hit at the last frame before the flinch can restart", 145, 114, "hitShot01", 1.5, "snowhit02"},
+        {"hit while flinching", 145, 120, "hitShot01", 1.5, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,7 +86,7 @@ TEST(ControlDemo, AShotLeavesAMarkWhereTheCrosshairIsAndAHitMakesTheZombieFlinch
         EXPECT_DOUBLE_EQ(mark->y(), g.finger().y());
         EXPECT_DOUBLE_EQ(mark->scaleX(), c.scale);
         EXPECT_DOUBLE_EQ(mark->rotation(), g.screen().dice);
-        EXPECT_EQ(g.ghoul().currentFrame(), c.ghoulAfter ? c.ghoulAfter : c.ghoulFrame);
+        EXPECT_EQ(g.ghoul().currentFrame(), c.ghoulAfter ? g.ghoul().frameOf(c.ghoulAfter) : c.ghoulFrame);
         g.step(20);
         EXPECT_EQ(game_testing::childrenOfClass(g.screen(), c.mark), marks) << "a mark removes itself";
     }

@@ -116,7 +116,7 @@ TEST(GalleryFloor, TheLargeCopyFollowsItsFloorFigure) {
         EXPECT_EQ(copy.at("thigh1").currentFrame(), look.boxThighs);
         EXPECT_EQ(below(copy, "head.zom1.hat").currentFrame(), below(f, "head.zom1.hat").currentFrame());
         EXPECT_EQ(below(copy, "head.zom2.hat").currentFrame(), below(f, "head.zom2.hat").currentFrame());
-        if (floorFrame >= screens::zombieforseatings_379::kLastSegmentStart) {
+        if (floorFrame >= f.frameOf(screens::zombieforseatings_379::kLastSegment)) {
             EXPECT_LT(copy.currentFrame(), 20) << "from frame 10";
         } else {
             EXPECT_EQ(copy.currentFrame(), f.currentFrame()) << "in step";

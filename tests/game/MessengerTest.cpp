@@ -18,8 +18,10 @@ using Box = screens::instantMessengerMegabox_431;
 namespace {
 
 constexpr int kIdle = instantmessengerMegaNest_430::kIdleFrame;
-constexpr int kHold = instantmessengerMegaNest_430::kHoldFrame;
-constexpr int kClose = instantmessengerMegaNest_430::kCloseFrame;
+// A labelled frame of the messenger, as the scene description places it.
+int messengerFrame(const char* label) {
+    return game_testing::shippedScene()->find("instantmessengerMegaNest_430")->labelFrame(label).value();
+}
 
 engine::Point centre(const engine::Rect& r) { return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}; }
 
@@ -168,13 +170,13 @@ TEST(Messenger, AMenuMessageHoldsUntilItsCloseButtonIsTouched) {
     g.step(8);  // frame 10: opening, the close button not yet armed
     g.tapClose();
     g.step(300);
-    EXPECT_EQ(g.messenger().currentFrame(), kHold);
+    EXPECT_EQ(g.messenger().currentFrame(), g.messenger().frameOf("hold"));
     EXPECT_FALSE(g.messenger().isPlaying());
     EXPECT_TRUE(g.messenger().touchable());
     EXPECT_TRUE(g.messenger().childrenTouchable());
     EXPECT_EQ(g.hub(), 14) << "holding counts nothing";
     g.tapClose();
-    EXPECT_EQ(g.messenger().currentFrame(), kClose);
+    EXPECT_EQ(g.messenger().currentFrame(), g.messenger().frameOf("close"));
     EXPECT_TRUE(g.messenger().isPlaying());
     EXPECT_FALSE(g.messenger().childrenTouchable());
     EXPECT_FALSE(g.at("instantmessages.buttUp").hasListener(engine::EventType::TouchBegin, "closeTouch"));
@@ -188,6 +190,7 @@ TEST(Messenger, AMenuMessageHoldsUntilItsCloseButtonIsTouched) {
 // The tutorial moves on whenever one of its messages passes "close", however it
 // was closed, and only then; no other message moves it.
 TEST(Messenger, OnlyClosingATutorialMessageMovesTheTutorialOn) {
+    const int kHold = messengerFrame("hold");
     const struct {
         int message;
         int closeAt;  // the frame an outside closer sends it to "close" from; 0: left alone
@@ -221,7 +224,7 @@ TEST(Messenger, StartingALevelClosesAHoldingTutorialAndItCounts) {
     g.root().messageHub = 12;
     g.post(12);
     g.step(200);
-    ASSERT_EQ(g.messenger().currentFrame(), kHold);
+    ASSERT_EQ(g.messenger().currentFrame(), g.messenger().frameOf("hold"));
     // The level select's close, as when it starts a level.
     g.messenger().gotoAndPlay("close");
     EXPECT_EQ(g.hub(), 13);
@@ -299,12 +302,12 @@ TEST(Messenger, TheZombieIdlesInOneOfFourStretchesEnteredAnywhere) {
     engine::Clip& z = g.ghoul();
     const struct {
         int from;
-        int backTo;
-    } loops[] = {{99, 2}, {153, 101}, {205, 155}, {249, 207}};
+        const char* backTo;
+    } loops[] = {{99, "loop01"}, {153, "loop02"}, {205, "loop03"}, {249, "loop04"}};
     for (const auto& l : loops) {
         z.gotoAndPlay(l.from);
         g.step();
-        EXPECT_EQ(z.currentFrame(), l.backTo) << "from " << l.from;
+        EXPECT_EQ(z.currentFrame(), z.frameOf(l.backTo)) << "from " << l.from;
         EXPECT_TRUE(z.isPlaying());
     }
     // Fresh figures start on frames 2 to 241.

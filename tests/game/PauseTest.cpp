@@ -348,7 +348,7 @@ TEST(Lifecycle, FocusLossClosesAMessageOnShowAndLeavesAnOpeningOneAlone) {
             g.step();
             engine::Clip& m = g.messenger();
             if (c.closes) {
-                EXPECT_EQ(m.currentFrame(), instantmessengerMegaNest_430::kCloseFrame);
+                EXPECT_EQ(m.currentFrame(), m.frameOf("close"));
                 EXPECT_TRUE(m.isPlaying());
             } else {
                 EXPECT_EQ(m.currentFrame(), c.message ? c.frame + 1 : c.frame);
@@ -363,7 +363,7 @@ TEST(Lifecycle, TheBackKeyClosesAHoldingTutorialMessageWhichCountsOnce) {
         PauseGame g("ARM");
         shell::gameRoot& r = g.root();
         const int hub = r.messageHub;
-        g.postAndRunTo(hub, instantmessengerMegaNest_430::kHoldFrame);
+        g.postAndRunTo(hub, g.messenger().frameOf("hold"));
         ASSERT_FALSE(g.messenger().isPlaying()) << "holding";
         if (std::string(how) == "back key") {
             g.host.key(engine::Key::Back);
@@ -371,7 +371,7 @@ TEST(Lifecycle, TheBackKeyClosesAHoldingTutorialMessageWhichCountsOnce) {
             g.host.focus(false);  // heard twice: by gameRoot and by the application
         }
         g.step();
-        EXPECT_EQ(g.messenger().currentFrame(), instantmessengerMegaNest_430::kCloseFrame);
+        EXPECT_EQ(g.messenger().currentFrame(), g.messenger().frameOf("close"));
         EXPECT_TRUE(g.messenger().isPlaying());
         EXPECT_EQ(int(r.messageHub), hub + 1);
         EXPECT_EQ(int(r.settingsShow), 1);

@@ -103,6 +103,7 @@ TEST(SettingsButton, DoesNothingWhileThePlayerIsDeadOrAScreenRuns) {
 // show, holding included, never on one still opening or already closing: a
 // closing tutorial message counts once and the next one comes on the next visit.
 TEST(MessageClosers, CloseOnlyAMessageOnShowAndCountATutorialOnce) {
+    const int kHold = game_testing::shippedScene()->find("instantmessengerMegaNest_430")->labelFrame("hold").value();
     const struct {
         const char* name;
         bool tutorial;  // a tutorial message, which holds; else a medal, which leaves by itself
@@ -111,7 +112,7 @@ TEST(MessageClosers, CloseOnlyAMessageOnShowAndCountATutorialOnce) {
     } cases[] = {
         {"still opening", false, 12, false},
         {"on show", false, 80, true},
-        {"holding", true, instantmessengerMegaNest_430::kHoldFrame, true},
+        {"holding", true, kHold, true},
         {"closing", true, 155, false},
         {"on its last closing frame", true, 159, false},
     };
@@ -127,7 +128,7 @@ TEST(MessageClosers, CloseOnlyAMessageOnShowAndCountATutorialOnce) {
             engine::Clip& messenger = g.at("instantmessages");
             messenger.play();
             for (int i = 0; i < 300 && messenger.currentFrame() != c.frame; ++i) {
-                if (messenger.currentFrame() == instantmessengerMegaNest_430::kHoldFrame && c.frame > messenger.currentFrame())
+                if (messenger.currentFrame() == kHold && c.frame > messenger.currentFrame())
                     messenger.gotoAndPlay("close");  // closed by its own button on the way
                 g.step();
             }
@@ -138,12 +139,12 @@ TEST(MessageClosers, CloseOnlyAMessageOnShowAndCountATutorialOnce) {
                 r.onDeactivate();
             }
             if (c.closes) {
-                EXPECT_EQ(messenger.currentFrame(), instantmessengerMegaNest_430::kCloseFrame);
+                EXPECT_EQ(messenger.currentFrame(), messenger.frameOf("close"));
             } else {
                 EXPECT_EQ(messenger.currentFrame(), c.frame);
             }
             for (int i = 0; i < 200 && messenger.currentFrame() != instantmessengerMegaNest_430::kIdleFrame; ++i) {
-                if (messenger.currentFrame() == instantmessengerMegaNest_430::kHoldFrame) messenger.gotoAndPlay("close");
+                if (messenger.currentFrame() == kHold) messenger.gotoAndPlay("close");
                 g.step();
             }
             EXPECT_EQ(int(r.messageHub), hub + (c.tutorial ? 1 : 0)) << "counted once";

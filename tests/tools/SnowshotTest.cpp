@@ -9,6 +9,7 @@
 #include "platform/RecordStore.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,51 @@ TEST_F(Snowshot, ClipRendersOneClassFittedOnAClearImage) {
     const auto swing = dump("swing").at("clips").at("lanternSwing");
     EXPECT_EQ(swing.at("frame"), 7);
     EXPECT_EQ(swing.at("playing"), false);
+}
+
+// A class of the game drawn alone runs inside the started game: the death
+// screen's wait for the tap reaches the game's fields and clips. Without
+// --data-dir that game keeps no records, so the player's own are never touched.
+TEST_F(Snowshot, ClipOfAGameClassRunsInsideTheGameAndKeepsNoRecords) {
+    const fs::path xdg = dir / "xdg";
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    ASSERT_EQ(platform::RecordStore::defaultDirectory(), xdg / "snowscope");
+    auto args = [&](const std::string& stem) {
+        return std::vector<std::string>{"--clip", "deadnest_410", "--frame", "35", "--out", path(stem + ".png"),
+                                        "--size", "320x240", "--dump", path(stem + ".json")};
+    };
+    const int code = run(args("dead"));
+    if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(code, 0) << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(fs::exists(xdg)) << "the player's records were touched";
+    const auto image = render::Image::readPng(path("dead.png"));
+    ASSERT_TRUE(image);
+    EXPECT_NE(image->pixel(160, 120), 0u);
+    const auto d = dump("dead");
+    EXPECT_EQ(d.at("clips").at("deadnest_410").at("frame"), 35);
+    EXPECT_TRUE(d.at("clips").contains("deadButt"));
+    EXPECT_FALSE(d.at("clips").contains("cam1")) << "only the lone clip's subtree";
+    EXPECT_TRUE(d.at("fields").contains("credits")) << "the lone clip's own fields";
+
+    // With a folder given, the game keeps its record there.
+    auto kept = args("kept");
+    kept.insert(kept.end(), {"--data-dir", path("records")});
+    ASSERT_EQ(run(kept), 0) << errors;
+    EXPECT_TRUE(fs::exists(dir / "records" / "totalProgress.record"));
+
+    // The credits roll hides itself on its idle first frame, as it rests in the
+    // game; drawn alone it shows all the same, and the dump tells it hid.
+    ASSERT_EQ(run({"--clip", "creditnest_420", "--frame", "450", "--out", path("roll.png"), "--size", "320x240", "--dump",
+                   path("roll.json")}),
+              0)
+        << errors;
+    const auto roll = render::Image::readPng(path("roll.png"));
+    ASSERT_TRUE(roll);
+    EXPECT_NE(roll->pixel(160, 120), 0u);
+    EXPECT_EQ(dump("roll").at("clips").at("creditnest_420").at("visible"), false);
 }
 
 struct UsageCase {

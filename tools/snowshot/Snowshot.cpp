@@ -47,15 +47,24 @@ void writePng(const render::Image& image, const std::string& path) {
     if (!image.writePng(path, &error)) throw RunError(error);  // the error names the path
 }
 
-void writeDump(const engine::Runtime& runtime, const std::string& path) {
+void writeDump(const engine::Runtime& runtime, const engine::Clip& top, const std::string& path) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << dumpState(runtime).dump(2) << '\n';
+    f << dumpState(runtime, top).dump(2) << '\n';
     if (!f) throw RunError(path + ": can't write the dump");
+}
+
+// Where a run keeps its records: the folder given, else the player's own for a
+// game run. A clip drawn alone runs over a game that keeps nothing unless a
+// folder is given, so that its steps never read or change the player's record.
+std::filesystem::path recordsFolder(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    return o.mode == Options::Mode::Game ? platform::RecordStore::defaultDirectory() : std::filesystem::path();
 }
 
 // Everything one run needs, in the order it must be built: the game's factories
 // capture `services`, whose outside packages are the host's stand-ins. Saves
-// that fail are told on `err`; the game itself does not notice them.
+// that fail are told on `err` (but for a store that keeps nothing on purpose);
+// the game itself does not notice them.
 struct Session {
     platform::WriteFailureLog saveFailures;
     platform::RecordStore records;
@@ -67,11 +76,15 @@ struct Session {
 
     Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
         : saveFailures(err, "snowshot"),
-          records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
-        records.onWriteFailure(saveFailures.handler());
+          records(recordsFolder(o)) {
+        if (!records.directory().empty()) records.onWriteFailure(saveFailures.handler());
         services.records = &records;
-        services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
-        services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
+        // A clip drawn alone is fitted to the image, so its game keeps the stage's
+        // own screen; a game run shows the window it writes.
+        if (o.mode == Options::Mode::Game) {
+            services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
+            services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
+        }
         host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), game::gameClasses(services));
         services.services = &host->services();
         services.adverts = &host->adverts();
@@ -140,25 +153,34 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
         image.compositeOver(cover);
     }
     writePng(image, o.out);
-    if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
+    if (!o.dump.empty()) writeDump(host.runtime(), host.runtime().root(), o.dump);
     return 0;
 }
 
+// One clip inside the game's stand-in (the host's startAlone), stopped on the
+// frame asked for and drawn fitted without the game around it.
 int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err) {
-    if (!scene->find(o.clipClass)) throw UsageError("--clip: the scene has no class " + engine::quoteValue(o.clipClass));
+    const auto* cls = scene->find(o.clipClass);
+    if (!cls) throw UsageError("--clip: the scene has no class " + engine::quoteValue(o.clipClass));
+    const int frames = cls->frames;
+    if (o.frame > frames)
+        throw UsageError("--frame: " + engine::quoteValue(o.clipClass) + " has " + std::to_string(frames) +
+                         (frames == 1 ? " frame" : " frames"));
     Session s(o, std::move(scene), err);
     auto& host = *s.host;
-    host.start(o.clipClass);
-    engine::Clip& clip = host.runtime().root();
-    if (o.frame > clip.totalFrames())
-        throw UsageError("--frame: " + engine::quoteValue(o.clipClass) + " has " + std::to_string(clip.totalFrames()) +
-                         (clip.totalFrames() == 1 ? " frame" : " frames"));
+    engine::Clip& clip = host.startAlone(o.clipClass);
     clip.gotoAndStop(o.frame);
 
+    // An overlay screen hides itself while it rests, until the game calls it,
+    // which a clip drawn alone never is: it is drawn shown all the same, and the
+    // dump keeps what its steps left.
+    const bool shown = clip.visible();
+    clip.setVisible(true);
     render::Image image(o.width, o.height);
     render::Renderer().drawFitted(clip, image, kClipBackground);
+    clip.setVisible(shown);
     writePng(image, o.out);
-    if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
+    if (!o.dump.empty()) writeDump(host.runtime(), clip, o.dump);
     return 0;
 }
 

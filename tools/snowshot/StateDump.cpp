@@ -67,13 +67,13 @@ nlohmann::ordered_json box(const engine::Rect& r) {
     return {dumpNumber(r.x0), dumpNumber(r.y0), dumpNumber(r.x1), dumpNumber(r.y1)};
 }
 
-nlohmann::ordered_json value(const engine::Value& v) {
+nlohmann::ordered_json value(const engine::Value& v, const engine::Clip* top) {
     switch (v.kind()) {
     case engine::Value::Kind::Int: return v.toInt();
     case engine::Value::Kind::Number: return dumpNumber(v.toNumber());
     case engine::Value::Kind::Clip: {
         const engine::Clip* c = v.clip().get();
-        return c ? nlohmann::ordered_json(instancePath(*c)) : nlohmann::ordered_json(nullptr);
+        return c ? nlohmann::ordered_json(instancePath(*c, top)) : nlohmann::ordered_json(nullptr);
     }
     case engine::Value::Kind::Missing: break;
     }
@@ -82,20 +82,21 @@ nlohmann::ordered_json value(const engine::Value& v) {
 
 }  // namespace
 
-std::string instancePath(const engine::Clip& clip) {
+std::string instancePath(const engine::Clip& clip, const engine::Clip* top) {
     const engine::Clip* parent = clip.parent();
-    if (!parent) return segment(clip);
-    if (!parent->parent()) return segment(clip);
-    return instancePath(*parent) + "." + segment(clip);
+    if (!parent || &clip == top) return clip.className();
+    if (!parent->parent() || parent == top) return segment(clip);
+    return instancePath(*parent, top) + "." + segment(clip);
 }
 
-nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
-    const engine::Clip& root = runtime.root();
+nlohmann::ordered_json dumpState(const engine::Runtime& runtime) { return dumpState(runtime, runtime.root()); }
+
+nlohmann::ordered_json dumpState(const engine::Runtime& runtime, const engine::Clip& root) {
     nlohmann::ordered_json out;
     out["tick"] = runtime.tickCount();
 
     ObjectFiller fields(out["fields"]);
-    root.forEachField([&](const std::string& name, const engine::Value& v) { fields.set(name, value(v)); });
+    root.forEachField([&](const std::string& name, const engine::Value& v) { fields.set(name, value(v, &root)); });
 
     ObjectFiller record(out["record"]);
     for (const auto& [key, v] : game::liveRecord(runtime)) record.set(key, dumpNumber(v));
@@ -112,7 +113,7 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime) {
         e["alpha"] = dumpNumber(c.alpha());
         e["bounds"] = box(c.bounds());
         if (const auto* text = dynamic_cast<const engine::TextField*>(&c)) e["text"] = text->text();
-        clips.set(instancePath(c), std::move(e));
+        clips.set(instancePath(c, &root), std::move(e));
         for (int i = 0; i < c.numChildren(); ++i) walk(*c.childAt(i));
     };
     walk(root);

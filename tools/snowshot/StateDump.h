@@ -11,11 +11,11 @@
 
 namespace snowshot {
 
-// A clip's dotted path of instance names from the root. The root is its class
-// name; a child without a name is "(className)#index" with its index among its
-// parent's children, and so is a named one whose name an earlier sibling bears
-// ("name#index").
-std::string instancePath(const engine::Clip& clip);
+// A clip's dotted path of instance names from the root, or from `top` when the
+// clip lies inside it. The root (or `top`) is its class name; a child without a
+// name is "(className)#index" with its index among its parent's children, and so
+// is a named one whose name an earlier sibling bears ("name#index").
+std::string instancePath(const engine::Clip& clip, const engine::Clip* top = nullptr);
 
 // {"tick": the runtime's tick count,
 //  "fields": the root's fields by name (a clip as its instance path, or null),
@@ -25,6 +25,9 @@ std::string instancePath(const engine::Clip& clip);
 //           "bounds": [x0, y0, x1, y1] in stage units (the box hit tests use,
 //           hidden clips too) or null when empty, and "text" for text fields}}
 nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
+// The same for one clip and what it holds: its own fields, and the clips of its
+// subtree by their paths from it (a clip drawn alone inside the game).
+nlohmann::ordered_json dumpState(const engine::Runtime& runtime, const engine::Clip& top);
 
 // A number as the dump writes it: rounded to 1e-6, whole numbers as integers,
 // no negative zero, non-finite values as null.
