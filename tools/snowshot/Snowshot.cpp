@@ -1,5 +1,6 @@
 #include "tools/snowshot/Snowshot.h"
 
+#include "engine/ErrorStream.h"
 #include "engine/SceneLoader.h"
 #include "platform/CoverScreens.h"
 #include "platform/DesktopServices.h"
@@ -54,9 +55,11 @@ void writeDump(const engine::Runtime& runtime, const std::string& path) {
 }
 
 // Everything one run needs, in the order it must be built: the game's factories
-// capture `services`, whose outside packages are the host's stand-ins. Saves
-// that fail are told on `err`; the game itself does not notice them.
+// capture `services`, whose outside packages are the host's stand-ins. The run's
+// problems (saves that fail, which the game itself does not notice, among them)
+// are told on `err` as they come and kept for the dump.
 struct Session {
+    engine::ErrorStream errors;
     platform::WriteFailureLog saveFailures;
     platform::RecordStore records;
     platform::HostServices services;
@@ -66,13 +69,14 @@ struct Session {
     std::unique_ptr<platform::CoverScreens> covers;
 
     Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
-        : saveFailures(err, "snowshot"),
+        : saveFailures(errors),
           records(o.dataDir.empty() ? platform::RecordStore::defaultDirectory() : std::filesystem::path(o.dataDir)) {
+        errors.setListener(engine::printTo(err, "snowshot"));
         records.onWriteFailure(saveFailures.handler());
         services.records = &records;
         services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
         services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
-        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), shell::gameClasses(services));
+        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), shell::gameClasses(services), errors);
         services.services = &host->services();
         services.adverts = &host->adverts();
         if (o.seed) host->runtime().random().seed(*o.seed);
@@ -140,6 +144,7 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
         image.compositeOver(cover);
     }
     writePng(image, o.out);
+    s.saveFailures.flush();  // the dump tells of every failed save, as the terminal does
     if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
     return 0;
 }
@@ -158,6 +163,7 @@ int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
     render::Image image(o.width, o.height);
     render::Renderer().drawFitted(clip, image, kClipBackground);
     writePng(image, o.out);
+    s.saveFailures.flush();  // the dump tells of every failed save, as the terminal does
     if (!o.dump.empty()) writeDump(host.runtime(), o.dump);
     return 0;
 }

@@ -23,7 +23,10 @@ std::string instancePath(const engine::Clip& clip);
 //  "clips": per instance path, in drawing order, {"class", "frame", "playing",
 //           "visible", "shown" (visible with every ancestor, so drawn), "alpha",
 //           "bounds": [x0, y0, x1, y1] in stage units (the box hit tests use,
-//           hidden clips too) or null when empty, and "text" for text fields}}
+//           hidden clips too) or null when empty, and "text" for text fields},
+//  "errors": the entries of the runtime's error stream, oldest first, each
+//            {"source", "text"}; empty when nothing went wrong,
+//  "errorsDropped": how many more came after the stream was full}
 nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
 
 // A number as the dump writes it: rounded to 1e-6, whole numbers as integers,
