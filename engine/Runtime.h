@@ -66,7 +66,8 @@ public:
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual int play(const std::string& sound, bool loop, double volume, double pan) = 0;
+    // The voice: the only way to update or stop the sound later.
+    [[nodiscard]] virtual int play(const std::string& sound, bool loop, double volume, double pan) = 0;
     virtual void update(int voice, double volume, double pan) = 0;
     virtual void stop(int voice) = 0;
     virtual bool playing(int voice) const = 0;

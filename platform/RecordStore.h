@@ -103,7 +103,7 @@ public:
     // Tells of the failures held back now, in the line the log's end would give.
     void flush();
     // A handler for RecordStore::onWriteFailure; the log must outlive the store's use of it.
-    RecordStore::FailureHandler handler() {
+    [[nodiscard]] RecordStore::FailureHandler handler() {
         return [this](const RecordStore::Failure& f) { report(f); };
     }
 

@@ -41,7 +41,7 @@ public:
     };
     explicit RecordingSound(const VirtualClock& clock) : m_clock(clock) {}
 
-    int play(const std::string& sound, bool loop, double volume, double pan) override;
+    [[nodiscard]] int play(const std::string& sound, bool loop, double volume, double pan) override;
     void update(int voice, double volume, double pan) override;
     void stop(int voice) override;
     bool playing(int voice) const override;

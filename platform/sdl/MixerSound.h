@@ -59,7 +59,7 @@ public:
     // waiting for them; drops the one-shots that waited too long. Every tick.
     void collect();
 
-    int play(const std::string& sound, bool loop, double volume, double pan) override;
+    [[nodiscard]] int play(const std::string& sound, bool loop, double volume, double pan) override;
     void update(int voice, double volume, double pan) override;
     void stop(int voice) override;
     bool playing(int voice) const override;

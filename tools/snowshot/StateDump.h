@@ -27,7 +27,7 @@ std::string instancePath(const engine::Clip& clip);
 //  "errors": the entries of the runtime's error stream, oldest first, each
 //            {"source", "text"}; empty when nothing went wrong,
 //  "errorsDropped": how many more came after the stream was full}
-nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
+[[nodiscard]] nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
 
 // A number as the dump writes it: rounded to 1e-6, whole numbers as integers,
 // no negative zero, non-finite values as null.
