@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/SceneLoader.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -94,8 +96,14 @@ TransformValues evaluate(const Placement& p, int frame) {
 
 }  // namespace
 
-Runtime::Runtime(std::shared_ptr<const SceneDef> scene, ClassRegistry classes, const Clock& clock, SoundOutput* sound)
-    : m_scene(std::move(scene)), m_classes(std::move(classes)), m_clock(clock), m_sound(sound) {}
+Runtime::Runtime(std::shared_ptr<const SceneDef> scene, ClassRegistry classes, const Clock& clock, SoundOutput* sound,
+                 ErrorStream* errors)
+    : m_scene(std::move(scene)),
+      m_classes(std::move(classes)),
+      m_clock(clock),
+      m_sound(sound),
+      m_ownErrors(errors ? nullptr : std::make_unique<ErrorStream>()),
+      m_errors(errors ? errors : m_ownErrors.get()) {}
 
 Runtime::~Runtime() {
     // Children go before their parents; nothing runs any more.
@@ -498,6 +506,9 @@ void Runtime::clearTimeout(int id) {
 
 void Runtime::playSound(Clip& owner, const std::string& sound, bool loop) {
     if (!m_sound) return;
+    if (!m_scene->soundDefs.contains(sound) && m_undefinedSoundsReported.insert(sound).second)
+        m_errors->report("sound", "class " + quoteValue(owner.className()) + " plays " + quoteValue(sound) +
+                                      ", which the scene does not define");
     const double vol = std::clamp(m_globalVolume, 0.0, 1.0) * owner.effectiveVolume();
     const double pan = owner.effectivePan();
     const int id = m_sound->play(sound, loop, vol, pan);

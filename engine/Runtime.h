@@ -4,6 +4,7 @@
 // the start of the next tick, never inside the step that caused them.
 
 #include "engine/Clip.h"
+#include "engine/ErrorStream.h"
 #include "engine/Events.h"
 #include "engine/Random.h"
 #include "engine/SceneDef.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -64,7 +66,8 @@ public:
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual int play(const std::string& sound, bool loop, double volume, double pan) = 0;
+    // The voice: the only way to update or stop the sound later.
+    [[nodiscard]] virtual int play(const std::string& sound, bool loop, double volume, double pan) = 0;
     virtual void update(int voice, double volume, double pan) = 0;
     virtual void stop(int voice) = 0;
     virtual bool playing(int voice) const = 0;
@@ -85,7 +88,10 @@ private:
 
 class Runtime {
 public:
-    Runtime(std::shared_ptr<const SceneDef> scene, ClassRegistry classes, const Clock& clock, SoundOutput* sound = nullptr);
+    // Problems go to `errors`, the host's stream, which must outlive the runtime;
+    // without one the runtime keeps a stream of its own.
+    Runtime(std::shared_ptr<const SceneDef> scene, ClassRegistry classes, const Clock& clock, SoundOutput* sound = nullptr,
+            ErrorStream* errors = nullptr);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -130,9 +136,14 @@ public:
 
     Random& random() { return m_random; }
 
+    // Where the runtime and the game report problems that do not stop the game.
+    ErrorStream& errors() const { return *m_errors; }
+
     // --- sound ------------------------------------------------------------------
     void setGlobalVolume(double v) { m_globalVolume = v; }
     double globalVolume() const { return m_globalVolume; }
+    // A sound the scene does not define is reported once by name and still
+    // handed to the host, which may know it.
     void playSound(Clip& owner, const std::string& sound, bool loop);
     void stopSounds(Clip& owner);
     void refreshSounds();
@@ -265,6 +276,10 @@ private:
     Random m_random;
     double m_globalVolume = 1;
     std::vector<Voice> m_voices;
+    std::set<std::string, std::less<>> m_undefinedSoundsReported;
+
+    std::unique_ptr<ErrorStream> m_ownErrors;
+    ErrorStream* m_errors;
 
     std::function<void(const std::string&)> m_trace;
     bool m_logDrops = false;

@@ -525,20 +525,33 @@ std::string oneLine(std::string_view text) {
 
 }  // namespace
 
+WriteFailureLog::WriteFailureLog(engine::ErrorStream& errors, std::chrono::steady_clock::duration interval, Clock now)
+    : m_write([&errors](const std::string& line) { errors.report("save", line); }),
+      m_interval(interval),
+      m_now(std::move(now)) {
+    if (!m_now) m_now = [] { return std::chrono::steady_clock::now(); };
+}
+
 WriteFailureLog::WriteFailureLog(std::ostream& out, std::string program, std::chrono::steady_clock::duration interval,
                                  Clock now)
-    : m_out(out), m_program(std::move(program)), m_interval(interval), m_now(std::move(now)) {
+    : m_write([&out, program = std::move(program)](const std::string& line) { out << program << ": " << line << std::endl; }),
+      m_interval(interval),
+      m_now(std::move(now)) {
     if (!m_now) m_now = [] { return std::chrono::steady_clock::now(); };
 }
 
 WriteFailureLog::~WriteFailureLog() {
-    if (m_heldBack == 0) return;
     try {
-        m_out << m_program << ": " << m_heldBack << (m_heldBack == 1 ? " more save" : " more saves")
-              << " failed, the last: cannot save " << oneLine(m_lastHeldBack.path.string()) << ": "
-              << oneLine(m_lastHeldBack.reason) << std::endl;
+        flush();
     } catch (...) {
     }
+}
+
+void WriteFailureLog::flush() {
+    if (m_heldBack == 0) return;
+    const int heldBack = std::exchange(m_heldBack, 0);
+    m_write(std::to_string(heldBack) + (heldBack == 1 ? " more save" : " more saves") + " failed, the last: cannot save " +
+            oneLine(m_lastHeldBack.path.string()) + ": " + oneLine(m_lastHeldBack.reason));
 }
 
 void WriteFailureLog::report(const RecordStore::Failure& failure) {
@@ -548,9 +561,9 @@ void WriteFailureLog::report(const RecordStore::Failure& failure) {
         m_lastHeldBack = failure;
         return;
     }
-    m_out << m_program << ": cannot save " << oneLine(failure.path.string()) << ": " << oneLine(failure.reason);
-    if (m_heldBack > 0) m_out << " (" << m_heldBack << " more failed since the last report)";
-    m_out << std::endl;
+    std::string line = "cannot save " + oneLine(failure.path.string()) + ": " + oneLine(failure.reason);
+    if (m_heldBack > 0) line += " (" + std::to_string(m_heldBack) + " more failed since the last report)";
+    m_write(line);
     m_printedAny = true;
     m_lastLine = now;
     m_heldBack = 0;

@@ -22,6 +22,8 @@
 // read-modify-write, so that two processes saving into one directory queue up
 // instead of racing; each write uses a temporary file of its own.
 
+#include "engine/ErrorStream.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -79,14 +81,18 @@ private:
     FailureHandler m_onFailure;
 };
 
-// Tells the player about failed saves: "PROGRAM: cannot save PATH: REASON", one
-// line per failure on `out`, but at most one line per `interval`; the failures
-// held back in between are counted in the next line, and in a last line when
-// the log goes.
+// Tells the player about failed saves: "cannot save PATH: REASON", one line per
+// failure, but at most one line per `interval`; the failures held back in
+// between are counted in the next line, and in a last line when the log goes.
+// The lines go to an error stream (source "save"), or straight to `out` as
+// "PROGRAM: LINE".
 class WriteFailureLog {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
+    // The stream must outlive the log, whose last line may come as it goes.
+    explicit WriteFailureLog(engine::ErrorStream& errors,
+                             std::chrono::steady_clock::duration interval = std::chrono::seconds(10), Clock now = {});
     WriteFailureLog(std::ostream& out, std::string program, std::chrono::steady_clock::duration interval = std::chrono::seconds(10),
                     Clock now = {});
     WriteFailureLog(const WriteFailureLog&) = delete;
@@ -94,14 +100,15 @@ public:
     ~WriteFailureLog();
 
     void report(const RecordStore::Failure& failure);
+    // Tells of the failures held back now, in the line the log's end would give.
+    void flush();
     // A handler for RecordStore::onWriteFailure; the log must outlive the store's use of it.
-    RecordStore::FailureHandler handler() {
+    [[nodiscard]] RecordStore::FailureHandler handler() {
         return [this](const RecordStore::Failure& f) { report(f); };
     }
 
 private:
-    std::ostream& m_out;
-    std::string m_program;
+    std::function<void(const std::string& line)> m_write;
     std::chrono::steady_clock::duration m_interval;
     Clock m_now;
     bool m_printedAny = false;

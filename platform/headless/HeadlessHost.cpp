@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include <iostream>
+
 namespace platform::headless {
 
 int RecordingSound::play(const std::string& sound, bool loop, double volume, double pan) {
@@ -96,11 +98,28 @@ void ScriptedAdverts::showRewarded(std::function<void(Reward)> onResult) {
     m_runtime->queue([onResult = std::move(onResult), r] { onResult(r); });
 }
 
+namespace {
+
+std::unique_ptr<engine::ErrorStream> printingToStderr() {
+    auto errors = std::make_unique<engine::ErrorStream>();
+    errors->setListener(engine::printTo(std::cerr, "snowscope"));
+    return errors;
+}
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes)
+    : m_sound(m_clock), m_services(m_runtimeRef), m_adverts(m_runtimeRef), m_ownErrors(printingToStderr()) {
+    m_runtime = std::make_unique<engine::Runtime>(std::move(scene), std::move(classes), m_clock, &m_sound, m_ownErrors.get());
+    m_runtimeRef = m_runtime.get();
+}
+
+HeadlessHost::HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes,
+                           engine::ErrorStream& errors)
     : m_sound(m_clock),
       m_services(m_runtimeRef),
       m_adverts(m_runtimeRef),
-      m_runtime(std::make_unique<engine::Runtime>(std::move(scene), std::move(classes), m_clock, &m_sound)) {
+      m_runtime(std::make_unique<engine::Runtime>(std::move(scene), std::move(classes), m_clock, &m_sound, &errors)) {
     m_runtimeRef = m_runtime.get();
 }
 

@@ -41,7 +41,7 @@ public:
     };
     explicit RecordingSound(const VirtualClock& clock) : m_clock(clock) {}
 
-    int play(const std::string& sound, bool loop, double volume, double pan) override;
+    [[nodiscard]] int play(const std::string& sound, bool loop, double volume, double pan) override;
     void update(int voice, double volume, double pan) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
@@ -140,13 +140,18 @@ private:
 // One game run without a display.
 class HeadlessHost {
 public:
+    // The run's problems print to stderr as "snowscope: TEXT" as they come.
     HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes);
+    // The run reports to `errors`, which prints as its owner set it up and must
+    // outlive the host.
+    HeadlessHost(std::shared_ptr<const engine::SceneDef> scene, engine::ClassRegistry classes, engine::ErrorStream& errors);
 
     engine::Runtime& runtime() { return *m_runtime; }
     VirtualClock& clock() { return m_clock; }
     RecordingSound& sound() { return m_sound; }
     ScriptedServices& services() { return m_services; }
     ScriptedAdverts& adverts() { return m_adverts; }
+    engine::ErrorStream& errors() { return m_runtime->errors(); }
 
     void start(std::string_view rootClass = {}) { m_runtime->start(rootClass); }
     // One clip of `className` inside the running game, for drawing a class on
@@ -181,6 +186,7 @@ private:
     engine::Runtime* m_runtimeRef = nullptr;
     ScriptedServices m_services;
     ScriptedAdverts m_adverts;
+    std::unique_ptr<engine::ErrorStream> m_ownErrors;
     std::unique_ptr<engine::Runtime> m_runtime;
 };
 

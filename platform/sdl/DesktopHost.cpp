@@ -1,5 +1,6 @@
 #include "platform/sdl/DesktopHost.h"
 
+#include "engine/ErrorStream.h"
 #include "engine/SceneLoader.h"
 #include "platform/CoverScreens.h"
 #include "platform/DesktopServices.h"
@@ -15,10 +16,10 @@
 #include <malloc.h>
 #endif
 
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 
 namespace platform::sdl {
 
@@ -61,14 +62,17 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
     // thread that held them (the peak memory of the game is lower by several MB).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Every problem of the run, the game's included, is printed as it comes.
+    engine::ErrorStream errors;
+    errors.setListener(engine::printTo(std::cerr, "snowscope"));
     const engine::LoadResult loaded = engine::loadSceneFile(scenePath);
     if (!loaded) {
-        std::fprintf(stderr, "snowscope: %s\n", loaded.error.c_str());
+        errors.report("scene", loaded.error);
         return 1;
     }
     SdlSession sdl;
     if (!sdl.ok) {
-        std::fprintf(stderr, "snowscope: cannot start SDL: %s\n", SDL_GetError());
+        errors.report("desktop", std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
     // Without a display SDL falls back to drawing nowhere, which would leave an
@@ -76,21 +80,21 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !SDL_getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "snowscope: no display to open a window on (set SDL_VIDEODRIVER=%s to run without one)\n",
-                     driver);
+        errors.report("desktop", std::string("no display to open a window on (set SDL_VIDEODRIVER=") + driver +
+                                     " to run without one)");
         return 1;
     }
     try {
         // The sounds synthesise on a thread of their own, one at a time (which
         // keeps what they take in memory small), while the window opens and the
         // game starts and runs: the first frame does not wait for them.
-        MixerSound sound;
+        MixerSound sound(errors);
         sound.synthesise(loaded.scene->soundDefs, 1);
         Window window("Snowscope", options.width, options.height, options.fullscreen);
 
         HostClock clock;
         // The game does not look at save results; the player hears of failures here.
-        WriteFailureLog saveFailures(std::cerr, "snowscope");
+        WriteFailureLog saveFailures(errors);
         RecordStore records(RecordStore::defaultDirectory());
         records.onWriteFailure(saveFailures.handler());
         AnswerQueue answers;
@@ -104,7 +108,7 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         host.screen = screenInfo(window);
 
         engine::Runtime runtime(loaded.scene, options.classes ? options.classes(host) : engine::ClassRegistry{}, clock,
-                                &sound);
+                                &sound, &errors);
         answers.attach(runtime);
         // Before the game starts, so that it sees whether there is an accelerometer.
         MotionSensor sensor(runtime.accelerometer());
@@ -113,7 +117,7 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
         MainLoop loop(window, runtime, sensor, clock, options.processStart, &covers, &sound);
         loop.run();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "snowscope: %s\n", e.what());
+        errors.report("game", e.what());
         return 1;
     }
     return 0;

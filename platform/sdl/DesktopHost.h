@@ -28,9 +28,10 @@ struct DesktopOptions {
 
 // Loads the scene, opens the window and runs the game until the window closes,
 // the sounds synthesising meanwhile. Returns the process's exit code: 0, or 1 when the
-// scene does not load, no window can be opened or the game throws (the message
-// goes to stderr). A scene whose sounds do not synthesise, or a machine without
-// an audio device, runs silent.
+// scene does not load, no window can be opened or the game throws. Every
+// problem of the run, the runtime's, the game's and the host's, goes through one
+// error stream printed to stderr as "snowscope: TEXT" as it comes. A scene whose
+// sounds do not synthesise, or a machine without an audio device, runs silent.
 int runDesktop(const std::string& scenePath, const DesktopOptions& options);
 
 }  // namespace platform::sdl

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace platform::sdl {
@@ -35,10 +34,10 @@ Sint16 toSample(float s) {
 
 }  // namespace
 
-MixerSound::MixerSound() {
+MixerSound::MixerSound(engine::ErrorStream& errors) : m_errors(errors) {
     m_audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_audioSystem) {
-        std::fprintf(stderr, "snowscope: no audio (%s); running silent\n", SDL_GetError());
+        m_errors.report("sound", std::string("no audio (") + SDL_GetError() + "); running silent");
         return;
     }
     m_channels.assign(kChannels, {});
@@ -56,7 +55,7 @@ MixerSound::MixerSound() {
     SDL_AudioSpec have{};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-        std::fprintf(stderr, "snowscope: no audio device (%s); running silent\n", SDL_GetError());
+        m_errors.report("sound", std::string("no audio device (") + SDL_GetError() + "); running silent");
         return;
     }
     m_rate = have.freq;
@@ -184,7 +183,7 @@ void MixerSound::collect() {
 
 void MixerSound::goSilent(const std::string& why) {
     m_failed = true;
-    std::fprintf(stderr, "snowscope: %s; running silent\n", why.c_str());
+    m_errors.report("sound", why + "; running silent");
     {
         const Locked lock(m_device);
         for (Channel& c : m_channels) c.samples = nullptr;

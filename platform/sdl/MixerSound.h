@@ -15,6 +15,7 @@
 // an audio device the game runs silent: every play gives a voice that is not
 // playing.
 
+#include "engine/ErrorStream.h"
 #include "engine/Runtime.h"
 #include "platform/synth/Synth.h"
 
@@ -38,8 +39,9 @@ public:
     // A one-shot asked for before its sound was ready still starts this long after.
     static constexpr double kLateMs = 200;
 
-    // Opens the audio device; prints one line on stderr and stays silent when there is none.
-    MixerSound();
+    // Opens the audio device; reports one line to `errors` and stays silent when
+    // there is none. The stream must outlive the sound.
+    explicit MixerSound(engine::ErrorStream& errors);
     // Stops synthesis after the sound in hand, then closes the device.
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
@@ -49,7 +51,7 @@ public:
 
     // Starts rendering the sounds (name -> parameters) on up to `threads`
     // threads. A sound that does not synthesise leaves the game silent, with one
-    // line on stderr.
+    // line reported (when the main thread collects).
     void synthesise(const std::map<std::string, std::string>& defs, int threads);
     // Whether synthesis has ended, every sound done or one failed.
     bool synthesised() const { return m_finished.load() == static_cast<int>(m_threads.size()); }
@@ -57,7 +59,7 @@ public:
     // waiting for them; drops the one-shots that waited too long. Every tick.
     void collect();
 
-    int play(const std::string& sound, bool loop, double volume, double pan) override;
+    [[nodiscard]] int play(const std::string& sound, bool loop, double volume, double pan) override;
     void update(int voice, double volume, double pan) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
@@ -91,6 +93,7 @@ private:
     static void gains(double volume, double pan, int& left, int& right);
     void goSilent(const std::string& why);
 
+    engine::ErrorStream& m_errors;
     SDL_AudioDeviceID m_device = 0;
     bool m_audioSystem = false;
     int m_rate = 44100;

@@ -23,7 +23,7 @@ const char* const kUsage =
     "  --input SCRIPT  outside events, one per line: TICK VERB ARGS\n"
     "  --data-dir DIR  where the records are kept (default: the player's own;\n"
     "                  with --clip, none)\n"
-    "  --dump FILE     write the state after the last tick as JSON\n"
+    "  --dump FILE     write the state after the last tick, and the run's errors, as JSON\n"
     "  --scene FILE    another scene description than the game's\n"
     "\n"
     "Input script lines (# starts a comment; tick 0 is before launch). X and Y are\n"

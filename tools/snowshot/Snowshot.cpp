@@ -1,5 +1,6 @@
 #include "tools/snowshot/Snowshot.h"
 
+#include "engine/ErrorStream.h"
 #include "engine/SceneLoader.h"
 #include "game/Game.h"
 #include "platform/CoverScreens.h"
@@ -62,10 +63,11 @@ std::filesystem::path recordsFolder(const Options& o) {
 }
 
 // Everything one run needs, in the order it must be built: the game's factories
-// capture `services`, whose outside packages are the host's stand-ins. Saves
-// that fail are told on `err` (but for a store that keeps nothing on purpose);
-// the game itself does not notice them.
+// capture `services`, whose outside packages are the host's stand-ins. The run's
+// problems (saves that fail, which the game itself does not notice, among them)
+// are told on `err` as they come and kept for the dump.
 struct Session {
+    engine::ErrorStream errors;
     platform::WriteFailureLog saveFailures;
     platform::RecordStore records;
     platform::HostServices services;
@@ -75,8 +77,9 @@ struct Session {
     std::unique_ptr<platform::CoverScreens> covers;
 
     Session(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std::ostream& err)
-        : saveFailures(err, "snowshot"),
+        : saveFailures(errors),
           records(recordsFolder(o)) {
+        errors.setListener(engine::printTo(err, "snowshot"));
         if (!records.directory().empty()) records.onWriteFailure(saveFailures.handler());
         services.records = &records;
         // A clip drawn alone is fitted to the image, so its game keeps the stage's
@@ -85,7 +88,7 @@ struct Session {
             services.screen.resolutionX = services.screen.fullScreenWidth = o.width;
             services.screen.resolutionY = services.screen.fullScreenHeight = o.height;
         }
-        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), game::gameClasses(services));
+        host = std::make_unique<platform::headless::HeadlessHost>(std::move(scene), game::gameClasses(services), errors);
         services.services = &host->services();
         services.adverts = &host->adverts();
         if (o.seed) host->runtime().random().seed(*o.seed);
@@ -153,6 +156,7 @@ int runGame(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
         image.compositeOver(cover);
     }
     writePng(image, o.out);
+    s.saveFailures.flush();  // the dump tells of every failed save, as the terminal does
     if (!o.dump.empty()) writeDump(host.runtime(), host.runtime().root(), o.dump);
     return 0;
 }
@@ -180,6 +184,7 @@ int runClip(const Options& o, std::shared_ptr<const engine::SceneDef> scene, std
     render::Renderer().drawFitted(clip, image, kClipBackground);
     clip.setVisible(shown);
     writePng(image, o.out);
+    s.saveFailures.flush();  // the dump tells of every failed save, as the terminal does
     if (!o.dump.empty()) writeDump(host.runtime(), clip, o.dump);
     return 0;
 }

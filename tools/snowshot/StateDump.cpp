@@ -117,6 +117,11 @@ nlohmann::ordered_json dumpState(const engine::Runtime& runtime, const engine::C
         for (int i = 0; i < c.numChildren(); ++i) walk(*c.childAt(i));
     };
     walk(root);
+
+    const engine::ErrorStream& errors = runtime.errors();
+    nlohmann::ordered_json& entries = out["errors"] = nlohmann::ordered_json::array();
+    for (const engine::ErrorEntry& e : errors.entries()) entries.push_back({{"source", e.source}, {"text", e.text}});
+    out["errorsDropped"] = errors.dropped();
     return out;
 }
 

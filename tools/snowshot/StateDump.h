@@ -23,11 +23,14 @@ std::string instancePath(const engine::Clip& clip, const engine::Clip* top = nul
 //  "clips": per instance path, in drawing order, {"class", "frame", "playing",
 //           "visible", "shown" (visible with every ancestor, so drawn), "alpha",
 //           "bounds": [x0, y0, x1, y1] in stage units (the box hit tests use,
-//           hidden clips too) or null when empty, and "text" for text fields}}
-nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
+//           hidden clips too) or null when empty, and "text" for text fields},
+//  "errors": the entries of the runtime's error stream, oldest first, each
+//            {"source", "text"}; empty when nothing went wrong,
+//  "errorsDropped": how many more came after the stream was full}
+[[nodiscard]] nlohmann::ordered_json dumpState(const engine::Runtime& runtime);
 // The same for one clip and what it holds: its own fields, and the clips of its
 // subtree by their paths from it (a clip drawn alone inside the game).
-nlohmann::ordered_json dumpState(const engine::Runtime& runtime, const engine::Clip& top);
+[[nodiscard]] nlohmann::ordered_json dumpState(const engine::Runtime& runtime, const engine::Clip& top);
 
 // A number as the dump writes it: rounded to 1e-6, whole numbers as integers,
 // no negative zero, non-finite values as null.

@@ -47,7 +47,8 @@ struct SoundWhileSynthesising : ::testing::Test {
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 TEST_F(SoundWhileSynthesising, SoundsAskedForBeforeTheyAreReadyNeitherBlockNorBreak) {
-    MixerSound sound;
+    engine::ErrorStream errors;
+    MixerSound sound(errors);
     ASSERT_FALSE(sound.silent());
     const auto began = Clock::now();
     sound.synthesise({{"cue", kCue}, {"wind", kLongWind}}, 1);
@@ -90,13 +91,20 @@ TEST_F(SoundWhileSynthesising, SoundsAskedForBeforeTheyAreReadyNeitherBlockNorBr
 }
 
 TEST_F(SoundWhileSynthesising, ASoundThatDoesNotSynthesiseLeavesTheGameSilent) {
-    MixerSound sound;
+    engine::ErrorStream errors;
+    MixerSound sound(errors);
     ASSERT_FALSE(sound.silent());
     sound.synthesise({{"bad", R"({"layers": [{"wave": "kazoo"}]})"}, {"wind", kLongWind}}, 1);
     const int waiting = sound.play("wind", true, 1, 0);
     runUntilSynthesised(sound);
     EXPECT_FALSE(sound.playing(waiting));
     EXPECT_EQ(sound.play("wind", true, 1, 0), 0);
+    // Told once, naming the sound, however often the game asks afterwards.
+    const auto told = errors.entries();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].source, "sound");
+    EXPECT_EQ(told[0].text.rfind("sound 'bad': ", 0), 0u) << told[0].text;
+    EXPECT_NE(told[0].text.find("running silent"), std::string::npos) << told[0].text;
 }
 
 }  // namespace
