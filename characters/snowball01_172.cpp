@@ -136,7 +136,8 @@ void Tween2_174::resetSnowball() {
     b.setX(ghoulX - kReleaseOffset * ghoulScaleY);
     b.setScale(ghoulScaleY);
     nest().yScaler = ghoulScaleY.value();
-    b.at("hitButt").set("yScaler", ghoulScaleY.value());
+    // The ball's hit box is a plain clip: its depth is a field of its own.
+    b.at("hitButt").setDynamic("yScaler", ghoulScaleY.value());
     b.setY(ghoulYtrack);
     nest().yTrack = ghoulYtrack.value();
     gotoAndPlay("throw");
@@ -165,7 +166,7 @@ void Tween2_174::moveForward() {
     b.setScale(s);
     b.setY(b.y() + 0.55 * s * 11.25 / slow);
     n.yScaler = n.yScaler + 0.01 * s * 12 / slow;
-    b.at("hitButt").set("yScaler", n.yScaler.value());
+    b.at("hitButt").setDynamic("yScaler", n.yScaler.value());
     n.yTrack = n.yTrack + 0.55 * s * 12 / slow;
     if (s > kStrikeScale) gotoAndPlay("done");
 }
