@@ -1,5 +1,6 @@
 #include "characters/snowball01_172.h"
 
+#include "characters/LevelShown.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
@@ -176,8 +177,8 @@ void Tween2_174::moveForward() {
 void Tween2_174::checkHit() {
     shell::gameRoot& g = shell::game(*this);
     const shell::WorldObject& own = nest();
-    const engine::Clip* scene = g.cam3.get();
-    const engine::Clip* thrower = scene ? scene->get("thrower").clip().get() : nullptr;
+    const scenes::LevelDirector* level = levelShown(*this);
+    const engine::Clip* thrower = level ? level->thrower.get() : nullptr;
     const double depth = own.yScaler;
     const engine::Clip& box = body().at("hitButt");
     for (int k = static_cast<int>(g.mcMovers.size()) - 1; k >= 0; --k) {
@@ -198,7 +199,7 @@ void Tween2_174::ballGone() {
     at("soundbank").at("impact").nextFrame();
     at("head").setVisible(false);
     shell::gameRoot& g = shell::game(*this);
-    if (engine::Clip* scene = g.cam3.get()) scene->set("throwing", 0);
+    freeThrowToken(*this);
     nest().shootable = 0;
     endWarning(g);
 }

@@ -35,7 +35,6 @@ const std::set<std::string> kExceptions = {
     "shell/Game.cpp -> screens/rewardtoastnest_462.h",
     "shell/Game.cpp -> screens/splash_1.h",
     "shell/gameRootLifecycle.cpp -> screens/instantmessengerMegaNest_430.h",
-    "characters/SantaNEWfacingdown_288.cpp -> screens/deadnest_410.h",
 };
 
 struct Include {
