@@ -207,11 +207,8 @@ std::vector<hipsterfacingdown_167*> SantaNEWfacingdown_288::zombieWalks() const 
     std::vector<hipsterfacingdown_167*> walks;
     const shell::gameRoot* g = game();
     if (!g) return walks;
-    for (const engine::ClipHandle& h : g->mcZombies) {
-        engine::Clip* zombie = h.get();
-        engine::Clip* zombieBody = zombie ? zombie->child("taco") : nullptr;
-        if (auto* w = zombieBody ? zombieBody->child<hipsterfacingdown_167>("walk") : nullptr) walks.push_back(w);
-    }
+    for (const engine::ClipHandle& h : g->mcZombies)
+        if (hipsterfacingdown_167* w = walkOf(h.get())) walks.push_back(w);
     return walks;
 }
 

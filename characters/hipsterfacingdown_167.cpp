@@ -185,6 +185,11 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
 
 // --- the figure around the walk ----------------------------------------------
 
+hipsterfacingdown_167* walkOf(const engine::Clip* nest) {
+    const engine::Clip* taco = nest ? nest->child("taco") : nullptr;
+    return taco ? taco->child<hipsterfacingdown_167>("walk") : nullptr;
+}
+
 // On its own (a preview of the clip) the walk stands in for its body.
 engine::Clip& hipsterfacingdown_167::body() const {
     return parent() ? *parent() : const_cast<hipsterfacingdown_167&>(*this);

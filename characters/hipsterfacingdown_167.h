@@ -179,6 +179,9 @@ private:
     void textingEnd();
 };
 
+// The walk of a zombie nest (an entry of the level's lists), or none.
+hipsterfacingdown_167* walkOf(const engine::Clip* nest);
+
 // The snow splash over a zombie a snowball found: rests empty on frame 1,
 // plays through once when told to and comes back to rest.
 class hipstersnowsplash final : public engine::Clip {

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kParkFrame = 2;
 
-// The walk of a zombie nest in the level's list, or none.
-hipsterfacingdown_167* walkOf(const engine::ClipHandle& zombie) {
-    engine::Clip* nest = zombie.get();
-    engine::Clip* taco = nest ? nest->child("taco") : nullptr;
-    return taco ? taco->child<hipsterfacingdown_167>("walk") : nullptr;
-}
-
 }  // namespace
 
 // --- both clips ------------------------------------------------------------------
@@ -172,7 +165,7 @@ void hipsterfacingdowndeaths_166::wrathChain() {
     if (!g) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        hipsterfacingdown_167* other = walkOf(g->mcZombies[i]);
+        hipsterfacingdown_167* other = walkOf(g->mcZombies[i].get());
         if (!other || other->dead != 0 || other->kneeling != 0) continue;
         other->wrathPick();
         return;
@@ -229,7 +222,7 @@ void hipsterfacingdowndeathswacky_165::exploder() {
     if (!g || !area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        hipsterfacingdown_167* victim = walkOf(g->mcZombies[i]);
+        hipsterfacingdown_167* victim = walkOf(g->mcZombies[i].get());
         if (!victim || victim->dead != 0) continue;
         const engine::Clip* bumper = victim->child("backBumper");
         if (!bumper || !bumper->hitTestObject(*area)) continue;

@@ -99,16 +99,13 @@ void hipsterfacingdowndeathsfml_148::exploder() {
     if (!g || !area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        const engine::ClipHandle zombie = g->mcZombies[i];
-        engine::Clip* other = zombie.get();
-        engine::Clip* taco = other ? other->child("taco") : nullptr;
-        auto* w = taco ? dynamic_cast<hipsterfacingdown_167*>(taco->child("walk")) : nullptr;
+        hipsterfacingdown_167* w = walkOf(g->mcZombies[i].get());
         if (!w || w->dead != 0) continue;
         const engine::Clip* back = w->child("backBumper");
         if (!back || !back->hitTestObject(*area)) continue;
         w->deathPick();
         if (g->playerDead != 1)
-            if (auto* victimBody = dynamic_cast<hipstermainnest_145*>(taco)) victimBody->scoreShotFriendlyFire();
+            if (auto* victimBody = dynamic_cast<hipstermainnest_145*>(w->parent())) victimBody->scoreShotFriendlyFire();
     }
 }
 
