@@ -46,4 +46,10 @@ void showLooksAnew(engine::Clip& figure) {
         if (engine::Clip* c = figure.childAt(i)) showLooksAnew(*c);
 }
 
+void moveHead(engine::Clip& figure, const char* motion) {
+    if (engine::Clip* head = figure.child("head"); head && head->hasLabel(motion)) head->gotoAndPlay(motion);
+}
+
+const char* startledMotion(double dice) { return dice > 70 ? "headshot01" : dice > 30 ? "shakeno" : "headshot02"; }
+
 }  // namespace characters

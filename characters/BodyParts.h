@@ -42,6 +42,14 @@ int lookFrame(const engine::Clip& part, std::string_view field, int levelsUp);
 // calls this when a new life or a death starts.
 void showLooksAnew(engine::Clip& figure);
 
+// Plays a motion of the figure's head ("headshot01", "shakeno", ...) when the
+// figure has a head with that motion.
+void moveHead(engine::Clip& figure, const char* motion);
+
+// How a head starts at a sudden blow, by a draw of 0 to 100: above 70
+// "headshot01", above 30 "shakeno", else "headshot02".
+const char* startledMotion(double dice);
+
 // A part that shows the frame its look field names and holds it.
 class LookPart : public engine::Clip {
 public:

@@ -20,14 +20,14 @@ public:
     engine::Field<double> dice{this, "dice", 0};     // the last draw, r x 100
 
 private:
-    void start();             // 1
-    void endOfLooper();       // 151
-    void endOfGlare();        // 205
-    void endOfLookUp();       // 243
-    void startShakeNo();      // 244
-    void endOfShakeNo();      // 273
-    void endOfShakeYes();     // 303
-    void backToLooper();      // 333 and 363, the ends of the two flinches
+    void start();
+    void endOfLooper();
+    void endOfGlare();
+    void endOfLookUp();
+    void startShakeNo();
+    void endOfShakeNo();
+    void endOfShakeYes();
+    void backToLooper();      // the ends of the two flinches
 
     double roll();
 };

@@ -1,8 +1,13 @@
 #include "characters/SantaNEWfacingdown_288.h"
 
+#include "characters/BodyParts.h"
+#include "characters/SantaNEWHeadmainnorandom_298.h"
+#include "characters/SantaNEWnest_285.h"
+#include "characters/ghoulnestcopy_144.h"
 #include "characters/hipsterfacingdown_167.h"
 #include "engine/Runtime.h"
-#include "screens/deadnest_410.h"
+#include "scenes/characternestlevel04_258.h"
+#include "shell/VictoryScreen.h"
 #include "shell/gameRoot.h"
 
 namespace characters {
@@ -51,12 +56,14 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
     onFrame(28, &W::holdSteady);
 
     onFrame("sideRight", &W::sideRight);
-    for (int f = 30; f <= 47; ++f) onFrame(f, f == 34 ? &W::sideRightFootfall : &W::moveRight);
+    onFrame("sideRightLoop", &W::moveRight);
+    for (int f = 31; f <= 47; ++f) onFrame(f, f == 34 ? &W::sideRightFootfall : &W::moveRight);
     onFrame(48, &W::sideRightEnd);
     onFrame(49, &W::sideRightAgain);
     onFrame(63, &W::backToWalk);
     onFrame("sideLeft", &W::sideLeft);
-    for (int f = 65; f <= 79; ++f) onFrame(f, f == 72 ? &W::sideLeftFootfall : &W::moveLeft);
+    onFrame("sideLeftLoop", &W::moveLeft);
+    for (int f = 66; f <= 79; ++f) onFrame(f, f == 72 ? &W::sideLeftFootfall : &W::moveLeft);
     onFrame(80, &W::sideLeftEnd);
     onFrame(81, &W::sideLeftAgain);
     onFrame(87, &W::backToWalk);
@@ -67,13 +74,15 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
     onFrame(140, &W::endOfStanding);
 
     // The three strikes: a swing, a smack that shoves, blows to the player.
+    onFrame(141, &W::attackCry);
+    onFrame("strike02", &W::attackCry);
+    onFrame("strike03", &W::attackCry);
     const struct {
-        int attack, smacks, shove, glass, blows;
+        int smacks, shove, glass, blows;
         int side;  // crosshair jolt: +1 toward +x, -1 toward -x, 0 downward
         int end;
-    } strikes[] = {{141, 148, 149, 152, 152, 1, 170}, {171, 178, 180, 182, 182, -1, 199}, {200, 207, 210, 0, 211, 0, 228}};
+    } strikes[] = {{148, 149, 152, 152, 1, 170}, {178, 180, 182, 182, -1, 199}, {207, 210, 0, 211, 0, 228}};
     for (const auto& s : strikes) {
-        onFrame(s.attack, [this] { cue("attack"); });
         onFrame(s.smacks, [this] { cue("smacks"); });
         onFrame(s.shove, &W::zombieShew);
         for (int k = 0; k < 7; ++k) {
@@ -104,7 +113,8 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
     onFrame(387, &W::superShove);
     onFrame(408, &W::risen);
 
-    onFrames({491, 515}, &W::snowhit);
+    onFrame("snowhit01", &W::snowhit);
+    onFrame("snowhit02", &W::snowhit);
     onFrames({493, 517}, &W::shakeOffIce);
     onFrames({514, 538}, &W::snowhitEnd);
 
@@ -122,10 +132,12 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
 
     // The patrol: a shove every fourth frame, turning beyond x = -200 and 200.
     onFrame("sideRight2", &W::patrolRight);
-    for (int f = 653; f <= 671; ++f) onFrame(f, (f - 652) % 4 == 0 ? &W::shoveAndStepRight : &W::moveRight);
+    onFrame("sideRightLoop2", &W::moveRight);
+    for (int f = 654; f <= 671; ++f) onFrame(f, (f - 652) % 4 == 0 ? &W::shoveAndStepRight : &W::moveRight);
     onFrame(672, &W::patrolRightEnd);
     onFrame("sideLeft2", &W::patrolLeft);
-    for (int f = 688; f <= 703; ++f) onFrame(f, (f - 687) % 4 == 0 ? &W::shoveAndStepLeft : &W::moveLeft);
+    onFrame("sideLeftLoop2", &W::moveLeft);
+    for (int f = 689; f <= 703; ++f) onFrame(f, (f - 687) % 4 == 0 ? &W::shoveAndStepLeft : &W::moveLeft);
     onFrame(704, &W::patrolLeftEnd);
 
     onFrame("win", &W::beaten);
@@ -143,27 +155,31 @@ SantaNEWfacingdown_288::SantaNEWfacingdown_288(engine::ClipInit init) : Clip(std
 engine::Clip& SantaNEWfacingdown_288::body() const {
     return parent() ? *parent() : const_cast<SantaNEWfacingdown_288&>(*this);
 }
-engine::Clip* SantaNEWfacingdown_288::nest() const { return parent() ? parent()->parent() : nullptr; }
-engine::Clip* SantaNEWfacingdown_288::stopperClip() const { return parent() ? parent()->child("hitButt") : nullptr; }
+SantaNEWnest_285* SantaNEWfacingdown_288::nest() const {
+    return parent() ? dynamic_cast<SantaNEWnest_285*>(parent()->parent()) : nullptr;
+}
+charblockshadowhitterSanta_287* SantaNEWfacingdown_288::stopperClip() const {
+    return parent() ? parent()->child<charblockshadowhitterSanta_287>("hitButt") : nullptr;
+}
 shell::gameRoot* SantaNEWfacingdown_288::game() const { return shell::gameOrNone(*this); }
-engine::Clip* SantaNEWfacingdown_288::scene() const {
+scenes::characternestlevel04_258* SantaNEWfacingdown_288::level() const {
     shell::gameRoot* g = game();
-    return g ? g->cam3.get() : nullptr;
+    return g ? dynamic_cast<scenes::characternestlevel04_258*>(g->cam3.get()) : nullptr;
 }
 double SantaNEWfacingdown_288::scale() const { return body().scaleY(); }
 
 void SantaNEWfacingdown_288::setDepth(double s) {
-    if (engine::Clip* n = nest()) n->set("yScaler", s);
+    if (SantaNEWnest_285* n = nest()) n->yScaler = s;
     body().setScale(s);
-    if (engine::Clip* butt = stopperClip()) butt->set("yScaler", s);
+    if (charblockshadowhitterSanta_287* butt = stopperClip()) butt->yScaler = s;
 }
 
 void SantaNEWfacingdown_288::setOwnStopper(int kind) {
-    if (engine::Clip* butt = stopperClip()) butt->set("blockedType", kind);
+    if (charblockshadowhitterSanta_287* butt = stopperClip()) butt->blockedType = kind;
 }
 
 void SantaNEWfacingdown_288::setShootable(int v) {
-    if (engine::Clip* n = nest()) n->set("shootable", v);
+    if (SantaNEWnest_285* n = nest()) n->shootable = v;
 }
 
 double SantaNEWfacingdown_288::draw() {
@@ -171,14 +187,12 @@ double SantaNEWfacingdown_288::draw() {
     return dice;
 }
 
-void SantaNEWfacingdown_288::gesture(const char* label) {
-    if (engine::Clip* head = child("head"); head && head->hasLabel(label)) head->gotoAndPlay(label);
-}
-
 void SantaNEWfacingdown_288::cue(const char* name) {
     if (engine::Clip* bank = child("soundbank"))
         if (engine::Clip* c = bank->child(name)) c->nextFrame();
 }
+
+void SantaNEWfacingdown_288::attackCry() { cue("attack"); }
 
 void SantaNEWfacingdown_288::footsteps() {
     if (scale() > 1) cue("footsteps");
@@ -193,11 +207,8 @@ std::vector<hipsterfacingdown_167*> SantaNEWfacingdown_288::zombieWalks() const 
     std::vector<hipsterfacingdown_167*> walks;
     const shell::gameRoot* g = game();
     if (!g) return walks;
-    for (const engine::ClipHandle& h : g->mcZombies) {
-        engine::Clip* zombie = h.get();
-        engine::Clip* zombieBody = zombie ? zombie->child("taco") : nullptr;
-        if (auto* w = zombieBody ? zombieBody->child<hipsterfacingdown_167>("walk") : nullptr) walks.push_back(w);
-    }
+    for (const engine::ClipHandle& h : g->mcZombies)
+        if (hipsterfacingdown_167* w = walkOf(h.get())) walks.push_back(w);
     return walks;
 }
 
@@ -206,14 +217,14 @@ std::vector<hipsterfacingdown_167*> SantaNEWfacingdown_288::zombieWalks() const 
 // Far away a step covers less ground: the depth band adds to the divisor.
 void SantaNEWfacingdown_288::moveForward() {
     if (stopper.blockedType == 0) {
-        engine::Clip* n = nest();
-        const double depth = n ? n->number("yScaler") : scale();
+        SantaNEWnest_285* n = nest();
+        const double depth = n ? n->yScaler.value() : scale();
         slowDown = depth < 0.5 ? 2 : depth < 1 ? 1 : 0;
         const double d = speedDiffy + slowDown;
         const double s = depth + kForwardGrowth * scale() / d;
         setDepth(s);
-        const double track = (n ? n->number("yTrack") : body().y()) + kTrackPerStep * s / d;
-        if (n) n->set("yTrack", track);
+        const double track = (n ? n->yTrack.value() : body().y()) + kTrackPerStep * s / d;
+        if (n) n->yTrack = track;
         body().setY(track);
     }
     shoveAside();
@@ -223,8 +234,8 @@ void SantaNEWfacingdown_288::moveRight() { body().setX(body().x() - scale() / sp
 void SantaNEWfacingdown_288::moveLeft() { body().setX(body().x() + scale() / speedDiffy); }
 
 void SantaNEWfacingdown_288::holdSteady() {
-    const engine::Clip* level = scene();
-    const double reach = level && level->has("santaReach") ? level->number("santaReach") : kStartReach;
+    const scenes::characternestlevel04_258* shown = level();
+    const double reach = shown ? shown->santaReach.value() : kStartReach;
     if (!(scale() > reach)) return gotoAndPlay("walkloop");
     if (feelingWrathy != 1) return gotoAndPlay("idle");
     setOwnStopper(1);
@@ -236,8 +247,8 @@ void SantaNEWfacingdown_288::holdSteady() {
 void SantaNEWfacingdown_288::walkCheck() {
     const shell::gameRoot* g = game();
     if (!g) return;
-    const engine::Clip* n = nest();
-    const scenes::Walker walker{n ? n->number("yScaler") : scale(), body().child("hitShadow"), stopperClip()};
+    const SantaNEWnest_285* n = nest();
+    const scenes::Walker walker{n ? n->yScaler.value() : scale(), body().child("hitShadow"), stopperClip()};
     if (scenes::santaWalkTest(g->mcStoppers, walker, stopper)) whichWayNow();
 }
 
@@ -295,8 +306,7 @@ void SantaNEWfacingdown_288::finalDeath() {
     for (hipsterfacingdown_167* zombie : walks)
         if (zombie->dead == 0) zombie->deathPick();
     for (hipsterfacingdown_167* zombie : walks)
-        if (engine::Clip* zombieNest = zombie->parent() ? zombie->parent()->parent() : nullptr)
-            zombieNest->set("finalDeath", 1);
+        if (ghoulnestcopy_144* zombieNest = zombie->nest()) zombieNest->finalDeath = 1;
 }
 
 // A strike's blow: the health bar steps and the crosshair itself jolts.
@@ -412,7 +422,7 @@ void SantaNEWfacingdown_288::standStill() {
 
 void SantaNEWfacingdown_288::askForHeadShake() {
     if (shakenhead == 1) return;
-    if (auto* head = child("head")) head->set("shakeme", 1);
+    if (auto* head = child<SantaNEWHeadmainnorandom_298>("head")) head->shakeme = 1;
     shakenhead = 1;
 }
 
@@ -449,7 +459,7 @@ void SantaNEWfacingdown_288::chestshot() {
     idle = 0;
     setOwnStopper(0);
     const double d = draw();
-    gesture(d > 70 ? "shakeyes" : d > 30 ? "shakeno" : "headshot02");
+    moveHead(*this, d > 70 ? "shakeyes" : d > 30 ? "shakeno" : "headshot02");
 }
 
 void SantaNEWfacingdown_288::chestshotEnd() {
@@ -461,7 +471,7 @@ void SantaNEWfacingdown_288::headshot() {
     go = 0;
     idle = 0;
     setOwnStopper(1);
-    gesture(draw() > 50 ? "headshot01" : "headshot02");
+    moveHead(*this, draw() > 50 ? "headshot01" : "headshot02");
 }
 
 // In wrath a head hit that leaves him standing mostly sets off the wrath attack.
@@ -478,12 +488,12 @@ void SantaNEWfacingdown_288::headshotEnd() {
 void SantaNEWfacingdown_288::knockDown() {
     dead = 1;
     if (shell::gameRoot* g = game()) g->dead = g->dead + 1;
-    if (engine::Clip* butt = stopperClip()) {
-        butt->set("blockedType", 1);
-        butt->set("dead", 0);
+    if (charblockshadowhitterSanta_287* butt = stopperClip()) {
+        butt->blockedType = 1;
+        butt->dead = 0;
         butt->gotoAndStop(kFallenFootprint);
     }
-    if (engine::Clip* level = scene()) level->set("goSanta", 0);
+    if (scenes::characternestlevel04_258* shown = level()) shown->goSanta = 0;
     shakenhead = 0;
 }
 
@@ -498,8 +508,8 @@ void SantaNEWfacingdown_288::silenceTheme() {
 }
 
 void SantaNEWfacingdown_288::waitForToken() {
-    const engine::Clip* level = scene();
-    if (!level || level->get("goSanta").toInt() != 1) return gotoAndPlay("deadloop");
+    const scenes::characternestlevel04_258* shown = level();
+    if (!shown || shown->goSanta != 1) return gotoAndPlay("deadloop");
     if (engine::Clip* head = child("head")) head->play();
     setShootable(1);
     gotoAndPlay("getup");
@@ -512,9 +522,9 @@ void SantaNEWfacingdown_288::waitForToken() {
 void SantaNEWfacingdown_288::getUp() {
     theme("player");
     dead = 0;
-    if (engine::Clip* butt = stopperClip()) {
+    if (charblockshadowhitterSanta_287* butt = stopperClip()) {
         butt->gotoAndStop(kStandingFootprint);
-        butt->set("blockedType", 1);
+        butt->blockedType = 1;
     }
 }
 
@@ -522,13 +532,13 @@ void SantaNEWfacingdown_288::snowrise() {
     if (scale() > 1) cue("snowrise");
 }
 
-void SantaNEWfacingdown_288::getUpGesture() { gesture(draw() > 50 ? "shakeyes" : "shakeno"); }
+void SantaNEWfacingdown_288::getUpGesture() { moveHead(*this, draw() > 50 ? "shakeyes" : "shakeno"); }
 
-void SantaNEWfacingdown_288::roar() { gesture("headshot01"); }
+void SantaNEWfacingdown_288::roar() { moveHead(*this, "headshot01"); }
 
 // Each get-up lets him come half a unit of scale nearer before he stops.
 void SantaNEWfacingdown_288::risen() {
-    if (engine::Clip* level = scene()) level->set("santaReach", level->number("santaReach") + 0.5);
+    if (scenes::characternestlevel04_258* shown = level()) shown->santaReach += 0.5;
     holdSteady();
 }
 
@@ -539,7 +549,7 @@ void SantaNEWfacingdown_288::snowhit() {
     go = 0;
     idle = 1;
     setOwnStopper(1);
-    gesture(draw() > 50 ? "headshot01" : "shakeno");
+    moveHead(*this, draw() > 50 ? "headshot01" : "shakeno");
     const shell::gameRoot* g = game();
     if (feelingWrathy == 1 && g && g->playerDead != 1) advanceDamage();
 }
@@ -601,7 +611,7 @@ void SantaNEWfacingdown_288::patrolLeftEnd() {
 void SantaNEWfacingdown_288::beaten() {
     go = 0;
     idle = 0;
-    gesture("shakeno");
+    moveHead(*this, "shakeno");
 }
 
 void SantaNEWfacingdown_288::iceCrack() {
@@ -609,10 +619,10 @@ void SantaNEWfacingdown_288::iceCrack() {
         if (engine::Clip* ice = bank->child("ice")) ice->gotoAndStop(kIceCrack);
 }
 
-void SantaNEWfacingdown_288::shakeNo() { gesture("shakeno"); }
+void SantaNEWfacingdown_288::shakeNo() { moveHead(*this, "shakeno"); }
 
 void SantaNEWfacingdown_288::lastRoar() {
-    gesture("headshot01");
+    moveHead(*this, "headshot01");
     finalDeath();
 }
 
@@ -622,7 +632,7 @@ void SantaNEWfacingdown_288::defeated() {
     theme("stopper");
     shell::gameRoot* g = game();
     if (g)
-        if (auto* screen = g->child<screens::deadnest_410>("deadTranny")) screen->startCredits();
+        if (auto* screen = dynamic_cast<shell::VictoryScreen*>(g->child("deadTranny"))) screen->startCredits();
     if (engine::Clip* head = child("head")) head->stop();
     if (g) {
         g->santaBeat = 1;

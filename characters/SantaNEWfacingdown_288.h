@@ -28,11 +28,16 @@
 namespace shell {
 class gameRoot;
 }
+namespace scenes {
+class characternestlevel04_258;
+}
 
 namespace characters {
 
 using engine::Field;
 
+class SantaNEWnest_285;
+class charblockshadowhitterSanta_287;
 class hipsterfacingdown_167;
 
 class SantaNEWfacingdown_288 final : public engine::Clip {
@@ -92,18 +97,19 @@ public:
     // The chest's stage, 1 unhurt to 4.
     int chestStage() const;
 
+    // The nest around the figure; none when the walk is drawn alone.
+    SantaNEWnest_285* nest() const;
+
 private:
     engine::Clip& body() const;
-    engine::Clip* nest() const;
-    engine::Clip* stopperClip() const;
-    engine::Clip* scene() const;
+    charblockshadowhitterSanta_287* stopperClip() const;
+    scenes::characternestlevel04_258* level() const;  // his level, when it is shown
     shell::gameRoot* game() const;
     double scale() const;
     void setDepth(double scale);
     void setOwnStopper(int kind);
     void setShootable(int v);
     double draw();
-    void gesture(const char* label);       // the head's gesture, played
     void cue(const char* name);            // a cue of the sound bank
     void footsteps();                      // a footfall, heard only nearer than scale 1
     void theme(const char* label);         // "player" or "stopper"
@@ -111,58 +117,59 @@ private:
     void blow(int healthSteps, double dx, double dy);  // one frame of a strike
 
     // Frame steps.
-    void start();                // 4
-    void walk();                 // 8
-    void walkloop();             // 9
-    void checkAndStep();         // 10, 13, 16, 19, 22, 25
-    void footfallAndStep();      // 15, 24
-    void sideRight();            // 29
-    void sideRightFootfall();    // 34
-    void sideRightEnd();         // 48
-    void sideRightAgain();       // 49
-    void sideLeft();             // 64
-    void sideLeftFootfall();     // 72
-    void sideLeftEnd();          // 80
-    void sideLeftAgain();        // 81
-    void backToWalk();           // 63, 87, 574, 598, 650
-    void standStill();           // 88
-    void askForHeadShake();      // 108
-    void endOfStanding();        // 140
-    void backToStanding();       // 170, 199, 228
-    void chestshot();            // 229
-    void chestshotEnd();         // 255
-    void headshot();             // 256
-    void headshotEnd();          // 285
-    void knockDown();            // 286
-    void lieStill();             // 299
-    void silenceTheme();         // 300
-    void waitForToken();         // 325
-    void getUp();                // 326
-    void snowrise();             // 329
-    void getUpGesture();         // 346
-    void roar();                 // 384, 625
-    void risen();                // 408
-    void snowhit();              // 491, 515
-    void shakeOffIce();          // 493, 517
-    void snowhitEnd();           // 514, 538
-    void offscreenRight();       // 540
-    void offscreenRightFootfall();  // 545
-    void offscreenLeft();        // 575
-    void offscreenLeftFootfall();   // 583
-    void wrathAttack();          // 599
-    void patrolRight();          // 652
-    void shoveAndStepRight();    // 656, 660, 664, 668
-    void patrolRightEnd();       // 672
-    void patrolLeft();           // 687
-    void shoveAndStepLeft();     // 691, 695, 699, 703
-    void patrolLeftEnd();        // 704
-    void beaten();               // 705
-    void iceCrack();             // 724
-    void shakeNo();              // 729
-    void lastRoar();             // 741
-    void defeated();             // 751
-    void holdFrozen();           // 752
-    void backToFrozen();         // 753
+    void start();
+    void walk();
+    void walkloop();
+    void checkAndStep();
+    void footfallAndStep();
+    void sideRight();
+    void sideRightFootfall();
+    void sideRightEnd();
+    void sideRightAgain();
+    void sideLeft();
+    void sideLeftFootfall();
+    void sideLeftEnd();
+    void sideLeftAgain();
+    void backToWalk();
+    void standStill();
+    void attackCry();
+    void askForHeadShake();
+    void endOfStanding();
+    void backToStanding();
+    void chestshot();
+    void chestshotEnd();
+    void headshot();
+    void headshotEnd();
+    void knockDown();
+    void lieStill();
+    void silenceTheme();
+    void waitForToken();
+    void getUp();
+    void snowrise();
+    void getUpGesture();
+    void roar();
+    void risen();
+    void snowhit();
+    void shakeOffIce();
+    void snowhitEnd();
+    void offscreenRight();
+    void offscreenRightFootfall();
+    void offscreenLeft();
+    void offscreenLeftFootfall();
+    void wrathAttack();
+    void patrolRight();
+    void shoveAndStepRight();
+    void patrolRightEnd();
+    void patrolLeft();
+    void shoveAndStepLeft();
+    void patrolLeftEnd();
+    void beaten();
+    void iceCrack();
+    void shakeNo();
+    void lastRoar();
+    void defeated();
+    void holdFrozen();
+    void backToFrozen();
 };
 
 // A damage layer: frames 1 to 4 are the stages, unhurt first. It rests where it is sent.

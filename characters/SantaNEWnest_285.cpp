@@ -95,7 +95,8 @@ charblockshadowhitterSanta_287::charblockshadowhitterSanta_287(engine::ClipInit 
 // The nest's first step has run before this one (a parent's first step comes first).
 void charblockshadowhitterSanta_287::start() {
     setVisible(false);
-    if (engine::Clip* nest = parent() ? parent()->parent() : nullptr) yScaler = nest->number("yScaler");
+    if (auto* nest = parent() ? dynamic_cast<const shell::WorldObject*>(parent()->parent()) : nullptr)
+        yScaler = nest->yScaler.value();
     bumper = 5;
     blockedType = 0;
     dead = 0;

@@ -5,7 +5,7 @@
 namespace characters {
 
 charHeadRANDOMIZER_78::charHeadRANDOMIZER_78(engine::ClipInit init) : Clip(std::move(init)) {
-    onFrame(1, &charHeadRANDOMIZER_78::startLooping);
+    onFrame("looper", &charHeadRANDOMIZER_78::looper);
     onFrame(151, &charHeadRANDOMIZER_78::endOfLooper);
     onFrame(205, &charHeadRANDOMIZER_78::endOfSlowLook);
     onFrame(243, &charHeadRANDOMIZER_78::endOfSway);
@@ -20,7 +20,7 @@ double charHeadRANDOMIZER_78::roll() {
     return dice;
 }
 
-void charHeadRANDOMIZER_78::startLooping() {}
+void charHeadRANDOMIZER_78::looper() {}
 
 void charHeadRANDOMIZER_78::endOfLooper() {
     const double d = roll();

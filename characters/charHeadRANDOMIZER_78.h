@@ -1,7 +1,7 @@
 #pragma once
 // The head of every zombie figure: the hit box hitHead, the two face layers zom1
-// and zom2 (mirrored halves showing the same face), and the idle motions. The
-// base loop "looper" ends at 151, where a draw picks the next motion; the other
+// and zom2 (mirrored halves showing the same face), and the idle motions. At
+// the end of the base loop "looper" a draw picks the next motion; the other
 // motions ("shakeno", "shakeyes", "lookup", "headshot01", "headshot02", "bow")
 // lead back to "looper" or to one another the same way. Reactions and deaths
 // play the motions' labels directly.
@@ -22,13 +22,13 @@ public:
     engine::Field<double> dice{this, "dice", 0};
 
 private:
-    void startLooping();       // frame 1: nothing to do
-    void endOfLooper();        // 151
-    void endOfSlowLook();      // 205
-    void endOfSway();          // 243
-    void endOfShakeNo();       // 273
-    void endOfShakeYes();      // 303
-    void backToLooper();       // 333, 363, 395 and the bow's last frame
+    void looper();  // nothing to do
+    void endOfLooper();
+    void endOfSlowLook();
+    void endOfSway();
+    void endOfShakeNo();
+    void endOfShakeYes();
+    void backToLooper();
 
     double roll();
     void jumpTo(const char* label) { gotoAndPlay(label); }

@@ -1,7 +1,9 @@
 #include "characters/ghoulnestcopy_144.h"
 
-#include "characters/ShotScoring.h"
+#include "characters/LevelShown.h"
 #include "characters/MoverBody.h"
+#include "characters/ShotScoring.h"
+#include "characters/hipsterfacingdown_167.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
@@ -20,6 +22,18 @@ ghoulnestcopy_144::ghoulnestcopy_144(engine::ClipInit init) : WorldObject(std::m
     onFrame(1, &ghoulnestcopy_144::start);
 }
 
+hipsterfacingdown_167& ghoulnestcopy_144::walk() const {
+    auto* w = body().child<hipsterfacingdown_167>("walk");
+    if (!w) throw engine::RuntimeError(path() + " has no zombie walk");
+    return *w;
+}
+
+blankblockhitter_164& ghoulnestcopy_144::ownStopper() const {
+    auto* butt = body().child<blankblockhitter_164>("hitButt");
+    if (!butt) throw engine::RuntimeError(path() + " has no stopper hitButt");
+    return *butt;
+}
+
 // The look comes first, before any part of the figure reads it. The nest stands
 // where the scene put it; its depth lives on in the body, and the world-object
 // fields mirror the body's y and scale.
@@ -35,7 +49,7 @@ void ghoulnestcopy_144::start() {
     yTrackStart = body().y();
     yTrack = body().y();
     yScaler = body().scaleY();
-    body().at("hitButt").set("yScaler", yScaler.value());
+    ownStopper().yScaler = yScaler.value();
     shootable = 1;
     texting = 0;
     whatScore = 1;
@@ -74,7 +88,7 @@ void ghoulnestcopy_144::randomBloodHead() {
 void ghoulnestcopy_144::setDepth(double scale) {
     yScaler = scale;
     body().setScale(scale);
-    body().at("hitButt").set("yScaler", scale);
+    ownStopper().yScaler = scale;
 }
 
 void ghoulnestcopy_144::setTrack(double y) {
@@ -89,11 +103,11 @@ void ghoulnestcopy_144::walkTo(const char* label) {
 void ghoulnestcopy_144::resetGhoul() {
     bloodHead = 2;
     randomGhoul();
-    body().at("hitButt").set("dead", 0);
+    ownStopper().dead = 0;
     body().setX(runtime().random().next() * 1024 - 512);
     setDepth(kFarScale);
     setTrack(yTrackStart);
-    walk().set("hitPoints", kFullHitPoints);
+    walk().hitPoints = kFullHitPoints;
     shootable = 1;
 
     shell::gameRoot& g = shell::game(*this);
@@ -102,14 +116,15 @@ void ghoulnestcopy_144::resetGhoul() {
         if (g.level05diffi == 0) return walkTo("restart");
     }
     const int n = roll(100);
-    if (n > (g.cam3 ? g.cam3->number("pressureChance") : 0)) return walkTo("restart");
+    const scenes::LevelDirector* level = levelShown(*this);
+    if (n > (level ? level->pressureChance.value() : 0)) return walkTo("restart");
     whatSprout();
 }
 
 // Out of the snow near the player: the deeper the level's pressure, the nearer.
 void ghoulnestcopy_144::whatSprout() {
-    shell::gameRoot& g = shell::game(*this);
-    const int n = roll(static_cast<int>(g.cam3 ? g.cam3->number("pressureLevel") : 0));
+    const scenes::LevelDirector* level = levelShown(*this);
+    const int n = roll(static_cast<int>(level ? level->pressureLevel.value() : 0));
     int k = 81;
     if (n > 900) k = n;
     else if (n > 500) k = 529;
@@ -126,41 +141,35 @@ void ghoulnestcopy_144::whatHit() {
     shell::gameRoot& g = shell::game(*this);
     if (!g.correctP) return;
     const engine::Point p = *g.correctP;
-    engine::Clip& w = walk();
+    hipsterfacingdown_167& w = walk();
     const bool head = w.at("head").at("hitHead").hitTestPoint(p, false);
     const engine::Clip* dot = g.child("myDot");
     const engine::Clip* pinPoint = dot ? dot->child("pinPoint") : nullptr;
     const bool chest = !head && pinPoint && pinPoint->hitTestObject(w.at("chest"));
-    const auto hitPoints = [&w](int less) { w.set("hitPoints", w.get("hitPoints").toInt() - less); };
-    const auto giveTokenBack = [&] {
-        if (w.get("shootingNow").toInt() != 1) return;
-        w.set("shootingNow", 0);
-        if (g.cam3) g.cam3->set("throwing", 0);
-    };
-    const bool kneeling = w.get("kneeling").toInt() == 1;
+    const bool kneeling = w.kneeling == 1;
 
     whatScore = 1;
-    if (w.get("go").toInt() == 1 || w.get("idle").toInt() == 1) {
+    if (w.go == 1 || w.idle == 1) {
         if (head) {
             walkTo(kneeling ? "headshotKneel" : "headshot");
             randomBloodHead();
-            giveTokenBack();
-            hitPoints(5);
+            w.giveBackThrow();
+            w.hitPoints -= 5;
             whatScore = 3;
         } else if (chest) {
             walkTo(kneeling ? "chestshotKneel" : "chestshot");
-            giveTokenBack();
-            hitPoints(1);
+            w.giveBackThrow();
+            w.hitPoints -= 1;
             whatScore = 2;
         }
     } else if (head) {
-        hitPoints(5);
+        w.hitPoints -= 5;
     } else if (chest) {
-        hitPoints(1);
+        w.hitPoints -= 1;
     }
 
-    if (w.get("dead").toInt() != 1) {
-        hitPoints(1);
+    if (w.dead != 1) {
+        w.hitPoints -= 1;
         calcScore();
         bloodShot();
         if (g.showPoints == 1) scoreShot();
@@ -181,10 +190,10 @@ void ghoulnestcopy_144::scoreShot() { addScorePopUp(*this, whatScore, yScaler); 
 // Snow never scores here: the snow-hit reaction tests the hit points and counts
 // the kill as friendly fire.
 void ghoulnestcopy_144::whatHitSnowball() {
-    engine::Clip& w = walk();
+    hipsterfacingdown_167& w = walk();
     if (w.currentFrame() >= 3) w.at("snowhit").play();
-    if (w.get("go").toInt() == 1 || w.get("idle").toInt() == 1) {
-        w.set("hitPoints", w.get("hitPoints").toInt() - 10);
+    if (w.go == 1 || w.idle == 1) {
+        w.hitPoints -= 10;
         walkTo(roll(4) > 2 ? "snowhit01" : "snowhit02");
     }
 }

@@ -10,6 +10,9 @@ namespace characters {
 
 using engine::Field;
 
+class blankblockhitter_164;
+class hipsterfacingdown_167;
+
 class ghoulnestcopy_144 final : public shell::WorldObject {
 public:
     explicit ghoulnestcopy_144(engine::ClipInit init);
@@ -43,11 +46,14 @@ public:
     // Points of a shot by its whatScore (near 1 to 3, far 4 to 6).
     static int pointsFor(int whatScore);
 
+    // The zombie's living animation in the body.
+    hipsterfacingdown_167& walk() const;
+
 private:
-    void start();  // frame 1
+    void start();
 
     engine::Clip& body() const { return at("taco"); }
-    engine::Clip& walk() const { return body().at("walk"); }
+    blankblockhitter_164& ownStopper() const;  // the body's hitButt
     // Sets the depth on the nest, the body and the body's own stopper together.
     void setDepth(double scale);
     void setTrack(double y);

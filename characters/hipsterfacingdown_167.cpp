@@ -3,6 +3,8 @@
 #include "characters/BodyParts.h"
 #include "characters/MoverBody.h"
 #include "characters/SoundPicker.h"
+#include "characters/LevelShown.h"
+#include "characters/ghoulnestcopy_144.h"
 #include "characters/hipstermainnest_145.h"
 #include "characters/snowball01_172.h"
 #include "engine/Runtime.h"
@@ -101,7 +103,9 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
 
     // The three strikes: a cry, the smack, seven damage frames that cost the
     // player 25 steps of health and shove the aim, then standing again.
-    onFrames({116, 146, 175}, &W::attackCry);
+    onFrame(116, &W::attackCry);
+    onFrame("strike02", &W::attackCry);
+    onFrame("strike03", &W::attackCry);
     onFrames({123, 153, 182}, &W::smack);
     onFrames({127, 157, 186}, &W::strikeLands);
     for (int k = 0; k < kDamageFrames; ++k) {
@@ -115,8 +119,8 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     onFrame(193, &W::releaseAim);
     onFrames({145, 174, 203}, &W::backToStanding);
     // Hit reactions play through and walk on.
-    onFrame(204, &W::chestshot);
-    onFrame(206, &W::chestshotCry);
+    onFrame("chestshotKneel", &W::chestshotKneel);
+    onFrame("chestshot", &W::chestshot);
     for (int f = 207; f <= 231; ++f) {
         const bool rear = (f - 207) % 3 == 0, step = (f - 207) % 2 == 0;
         if (rear && step) onFrame(f, &W::rearTestAndStumble);
@@ -125,8 +129,8 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     }
     onFrame(220, &W::chestshotHalfway);
     onFrame(232, &W::chestshotEnd);
-    onFrame(233, &W::headshot);
-    onFrame(235, &W::headshotJolt);
+    onFrame("headshotKneel", &W::headshotKneel);
+    onFrame("headshot", &W::headshot);
     onFrame(238, &W::headshotCry);
     onFrame(244, &W::headshotEarly);
     onFrame(264, &W::headshotEnd);
@@ -150,8 +154,9 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     onFrame(396, &W::attackCry);
     onFrame(397, &W::release);
     onFrame(419, &W::reactionEnd);
-    onFrames({420, 444}, &W::snowhit);
-    onFrames({422, 453}, &W::snowhitTest);
+    onFrame("snowhit01", &W::snowhit);
+    onFrame("snowhit02", &W::snowhit);
+    onFrames({422, 453}, &W::hurtTest);
     onFrames({443, 467}, &W::reactionEnd);
 
     onFrame("offscreenRight", &W::offscreenRight);
@@ -162,16 +167,17 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
     for (int f = 506; f <= 520; f += 2) onFrame(f, f == 512 ? &W::offscreenLeftFootfall : &W::moveLeft);
     onFrame(527, &W::backToWalk);
 
-    onFrames({529, 551}, &W::tossEntry);
-    for (int f = 530; f <= 545; ++f) onFrame(f, f == 542 ? &W::tossRightHurt : &W::tossRight);
+    onFrame("tossRight", &W::tossEntry);
+    for (int f = 530; f <= 545; ++f) onFrame(f, f == 542 ? &W::tossRightHurt : &W::thrownRight);
     onFrame(550, &W::backToWalk);
-    for (int f = 552; f <= 567; ++f) onFrame(f, f == 564 ? &W::tossLeftHurt : &W::tossLeft);
+    onFrame("tossLeft", &W::tossEntry);
+    for (int f = 552; f <= 567; ++f) onFrame(f, f == 564 ? &W::tossLeftHurt : &W::thrownLeft);
     onFrame(572, &W::backToWalk);
 
     onFrames({581, 617}, &W::shakeNo);
     onFrame(608, &W::giveUpThrowLeft);
     onFrame(645, &W::giveUpThrowRight);
-    onFrame("texting", &W::textingStart);
+    onFrame("texting", &W::texting);
     onFrames({660, 672, 679, 686}, &W::textingSound);
     onFrame(695, &W::instantMessage);
     onFrame(700, &W::textingEnd);
@@ -179,27 +185,41 @@ hipsterfacingdown_167::hipsterfacingdown_167(engine::ClipInit init) : Clip(std::
 
 // --- the figure around the walk ----------------------------------------------
 
+hipsterfacingdown_167* walkOf(const engine::Clip* nest) {
+    const engine::Clip* taco = nest ? nest->child("taco") : nullptr;
+    return taco ? taco->child<hipsterfacingdown_167>("walk") : nullptr;
+}
+
 // On its own (a preview of the clip) the walk stands in for its body.
 engine::Clip& hipsterfacingdown_167::body() const {
     return parent() ? *parent() : const_cast<hipsterfacingdown_167&>(*this);
 }
-engine::Clip* hipsterfacingdown_167::nest() const { return parent() ? parent()->parent() : nullptr; }
+ghoulnestcopy_144* hipsterfacingdown_167::nest() const {
+    return parent() ? dynamic_cast<ghoulnestcopy_144*>(parent()->parent()) : nullptr;
+}
+blankblockhitter_164* hipsterfacingdown_167::ownStopper() const { return body().child<blankblockhitter_164>("hitButt"); }
 double hipsterfacingdown_167::scale() const { return body().scaleY(); }
 
-double hipsterfacingdown_167::nestNumber(const char* field) const {
-    const engine::Clip* n = nest();
-    return n ? n->number(field) : 0;
+double hipsterfacingdown_167::depth() const {
+    const ghoulnestcopy_144* n = nest();
+    return n ? n->yScaler.value() : 0;
 }
-
-void hipsterfacingdown_167::setNest(const char* field, double v) {
-    if (engine::Clip* n = nest()) n->set(field, v);
+double hipsterfacingdown_167::track() const {
+    const ghoulnestcopy_144* n = nest();
+    return n ? n->yTrack.value() : 0;
 }
 
 void hipsterfacingdown_167::setOwnStopper(int kind) {
-    if (engine::Clip* butt = body().child("hitButt")) butt->set("blockedType", kind);
+    if (blankblockhitter_164* butt = ownStopper()) butt->blockedType = kind;
 }
 
-void hipsterfacingdown_167::setShootable(int v) { setNest("shootable", v); }
+void hipsterfacingdown_167::setShootable(int v) {
+    if (ghoulnestcopy_144* n = nest()) n->shootable = v;
+}
+
+void hipsterfacingdown_167::setTexting(int v) {
+    if (ghoulnestcopy_144* n = nest()) n->texting = v;
+}
 
 double hipsterfacingdown_167::draw() { return runtime().random().next(); }
 
@@ -219,16 +239,17 @@ void hipsterfacingdown_167::moveForward() {
 // One step in depth, toward the player (+1) or away (-1); the body and its
 // stopper follow the nest.
 void hipsterfacingdown_167::depthStep(int direction) {
-    const double depth = nestNumber("yScaler");
-    slowDown = depth < 0.5 ? 2 : depth < 1 ? 1 : 0;
+    const double before = depth();
+    slowDown = before < 0.5 ? 2 : before < 1 ? 1 : 0;
     const double d = speedDiffy + slowDown;
     const double s = scale();
-    const double newDepth = depth + direction * kForwardGrowth * s / d;
-    const double newTrack = nestNumber("yTrack") + direction * kForwardGrowth * kTrackPerScale * s / d;
-    setNest("yScaler", newDepth);
+    const double newDepth = before + direction * kForwardGrowth * s / d;
+    const double newTrack = track() + direction * kForwardGrowth * kTrackPerScale * s / d;
+    ghoulnestcopy_144* n = nest();
+    if (n) n->yScaler = newDepth;
     body().setScale(newDepth);
-    if (engine::Clip* butt = body().child("hitButt")) butt->set("yScaler", newDepth);
-    setNest("yTrack", newTrack);
+    if (blankblockhitter_164* butt = ownStopper()) butt->yScaler = newDepth;
+    if (n) n->yTrack = newTrack;
     body().setY(newTrack);
 }
 
@@ -240,7 +261,7 @@ void hipsterfacingdown_167::thrownLeft() { body().setX(body().x() + kThrowFactor
 // --- stopper tests ------------------------------------------------------------
 
 void hipsterfacingdown_167::walkCheck() {
-    const scenes::Walker walker{nestNumber("yScaler"), body().child("hitShadow"), body().child("hitButt")};
+    const scenes::Walker walker{depth(), body().child("hitShadow"), body().child("hitButt")};
     if (scenes::walkTest(shell::game(*this).mcStoppers, walker, stopper) == 1) whichWayNow();
 }
 
@@ -297,7 +318,7 @@ void hipsterfacingdown_167::deathPick() {
         messenger->currentFrame() == kMessengerIdle) {
         setOwnStopper(1);
         setShootable(1);
-        setNest("texting", 1);
+        setTexting(1);
         g.dragOverride = 0;
         dead = 1;
         messenger->gotoAndStop(kMessengerReserved);
@@ -319,7 +340,7 @@ void hipsterfacingdown_167::die() {
         if (mrsClaus == 0) g.santaNinja = g.santaNinja + 1;
         else g.sexyNinja = g.sexyNinja + 1;
         setShootable(1);
-        setNest("texting", 1);
+        setTexting(1);
         go = 0;
         idle = 0;
         g.dragOverride = 0;
@@ -344,8 +365,7 @@ void hipsterfacingdown_167::wrathPick() {
 void hipsterfacingdown_167::giveBackThrow() {
     if (shootingNow != 1) return;
     shootingNow = 0;
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    if (engine::Clip* scene = g ? g->cam3.get() : nullptr) scene->set("throwing", 0);
+    freeThrowToken(*this);
 }
 
 // Variant 1 is "dead", the others "dead02" .. "dead08". The clip's first step
@@ -435,26 +455,24 @@ void hipsterfacingdown_167::flagThrow() { snowballBlocked = 1; }
 // the flag unless a throw blocker nearer than the zombie covers its head. No
 // blockers at all leaves it set.
 void hipsterfacingdown_167::snowBallCheck01() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    const engine::Clip* scene = g ? g->cam3.get() : nullptr;
-    if (!scene || scene->number("throwing") != 0) return;
+    const scenes::LevelDirector* level = levelShown(*this);
+    if (!level || level->throwing != 0) return;
     myNum = runtime().random().ceilTimes(100);
-    if (myNum <= scene->number("throwingProbability")) return;
+    if (myNum <= level->throwingProbability) return;
     if (const engine::Clip* head = child("head"))
-        snowballBlocked = scenes::throwBlocked(g->mcCockBlockers, nestNumber("yScaler"), *head) ? 1 : 0;
+        snowballBlocked = scenes::throwBlocked(shell::game(*this).mcCockBlockers, depth(), *head) ? 1 : 0;
 }
 
 // Inside the level's throwing band, with the roll passed and the token free,
 // this zombie takes the token and throws. The frame's other steps still run.
 void hipsterfacingdown_167::snowBallCheck02() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    engine::Clip* scene = g ? g->cam3.get() : nullptr;
-    const engine::Clip* n = nest();
-    if (!scene || !n || scene->number("throwing") != 0 || snowballBlocked != 0) return;
-    const double depth = nestNumber("yScaler");
-    if (!(scene->number("throwFar") < depth && depth < scene->number("throwNear"))) return;
-    scene->set("thrower", n->handle());
-    scene->set("throwing", 1);
+    scenes::LevelDirector* level = levelShown(*this);
+    const ghoulnestcopy_144* n = nest();
+    if (!level || !n || level->throwing != 0 || snowballBlocked != 0) return;
+    const double d = depth();
+    if (!(level->throwFar < d && d < level->throwNear)) return;
+    level->thrower = n->handle();
+    level->throwing = 1;
     shootingNow = 1;
     gotoAndPlay("throwing");
 }
@@ -581,17 +599,12 @@ void hipsterfacingdown_167::offscreenLeftFootfall() {
 
 // --- hit reactions ---------------------------------------------------------------
 
-void hipsterfacingdown_167::jolt(const char* motion) {
-    engine::Clip& head = at("head");
-    if (head.hasLabel(motion)) head.gotoAndPlay(motion);
-}
-
 void hipsterfacingdown_167::cry(const char* picker) {
     if (scale() > 1) SoundPicker::in(at("soundbank"), picker).randomSound();
 }
 
 // Chest hit: pushed back, stumbling; forward instead when something is behind.
-void hipsterfacingdown_167::chestshot() {
+void hipsterfacingdown_167::chestshotKneel() {
     go = 0;
     idle = 0;
     stumbleback = 1;
@@ -599,11 +612,11 @@ void hipsterfacingdown_167::chestshot() {
     setOwnStopper(0);
 }
 
-void hipsterfacingdown_167::chestshotCry() {
+void hipsterfacingdown_167::chestshot() {
     cry("die");
-    chestshot();
+    chestshotKneel();
     const double d = draw() * 100;
-    jolt(d > 70 ? "shakeyes" : d > 30 ? "shakeno" : "headshot02");
+    moveHead(*this, d > 70 ? "shakeyes" : d > 30 ? "shakeno" : "headshot02");
     shell::game(*this).dragOverride = 0;
 }
 
@@ -621,7 +634,7 @@ void hipsterfacingdown_167::stumbler() {
 }
 
 void hipsterfacingdown_167::stumblerForward() {
-    const scenes::Walker walker{nestNumber("yScaler"), body().child("hitShadow"), body().child("hitButt")};
+    const scenes::Walker walker{depth(), body().child("hitShadow"), body().child("hitButt")};
     stumbleBlocked = scenes::stumbleForwardBlocked(shell::game(*this).mcStoppers, walker) ? 1 : 0;
 }
 
@@ -640,16 +653,16 @@ void hipsterfacingdown_167::chestshotEnd() {
 }
 
 // Head hit: always fatal, early when the zombie was already hurt.
-void hipsterfacingdown_167::headshot() {
+void hipsterfacingdown_167::headshotKneel() {
     go = 0;
     idle = 0;
     kneeling = 0;
     setOwnStopper(1);
 }
 
-void hipsterfacingdown_167::headshotJolt() {
-    headshot();
-    jolt(draw() * 100 > 50 ? "headshot01" : "headshot02");
+void hipsterfacingdown_167::headshot() {
+    headshotKneel();
+    moveHead(*this, draw() * 100 > 50 ? "headshot01" : "headshot02");
     shell::game(*this).dragOverride = 0;
 }
 
@@ -678,8 +691,7 @@ void hipsterfacingdown_167::offscreenThrowCheck() {
     const double x = body().x();
     if (x <= kThrowBound && x >= -kThrowBound) return;
     shootingNow = 0;
-    if (shell::gameRoot* g = shell::gameOrNone(*this))
-        if (engine::Clip* scene = g->cam3.get()) scene->set("throwing", 0);
+    freeThrowToken(*this);
     gotoAndPlay(x > kThrowBound ? "offscreenthrowRight" : "offscreenthrowLeft");
 }
 
@@ -697,14 +709,14 @@ void hipsterfacingdown_167::release() {
         engine::Clip* scope = scopeOf(*g);
         if (engine::Clip* incoming = scope ? scope->child("incoming") : nullptr) incoming->play();
     }
-    flight->ghoulScaleY = nestNumber("yScaler");
-    flight->ghoulYtrack = nestNumber("yTrack");
+    flight->ghoulScaleY = depth();
+    flight->ghoulYtrack = track();
     flight->ghoulX = body().x();
     flight->resetSnowball();
     shootingNow = 0;
 }
 
-void hipsterfacingdown_167::shakeNo() { jolt("shakeno"); }
+void hipsterfacingdown_167::shakeNo() { moveHead(*this, "shakeno"); }
 
 // Snow hit: a flinch that keeps idle, so a shot can still cut it short.
 void hipsterfacingdown_167::snowhit() {
@@ -712,11 +724,13 @@ void hipsterfacingdown_167::snowhit() {
     go = 0;
     idle = 1;
     setOwnStopper(1);
-    jolt(draw() * 100 > 50 ? "headshot01" : "shakeno");
+    moveHead(*this, draw() * 100 > 50 ? "headshot01" : "shakeno");
     shell::game(*this).dragOverride = 0;
 }
 
-void hipsterfacingdown_167::snowhitTest() {
+// Snow or a toss that leaves no hit points kills: the zombies' own doing, worth
+// friendly-fire points while the player lives.
+void hipsterfacingdown_167::hurtTest() {
     if (hitPoints > 0) return;
     if (shell::game(*this).playerDead != 1)
         if (auto* b = dynamic_cast<hipstermainnest_145*>(parent())) b->scoreShotFriendlyFire();
@@ -725,7 +739,7 @@ void hipsterfacingdown_167::snowhitTest() {
 
 // --- texting before dying ----------------------------------------------------------
 
-void hipsterfacingdown_167::textingStart() {
+void hipsterfacingdown_167::texting() {
     go = 0;
     idle = 0;
 }
@@ -755,7 +769,7 @@ void hipsterfacingdown_167::giveUpThrowRight() { gotoAndPlay("sideRight"); }
 // The texting is over: the walk ends here and the death clip chosen takes
 // the body over, parking the walk out of sight.
 void hipsterfacingdown_167::textingEnd() {
-    setNest("texting", 0);
+    setTexting(0);
     stop();
     die();
 }
@@ -818,34 +832,19 @@ void hipsterfacingdown_167::climbDone() { gotoAndPlay("walkloop"); }
 // any strike's jolt of the aim. go and idle stay, so a walker still reacts.
 void hipsterfacingdown_167::tossEntry() {
     leftRight = 1;
-    shell::gameRoot& g = shell::game(*this);
-    if (shootingNow == 1) {
-        shootingNow = 0;
-        if (engine::Clip* scene = g.cam3.get()) scene->set("throwing", 0);
-    }
+    giveBackThrow();
     dice = draw() * 100;
-    const char* jolt = dice > 70 ? "headshot01" : dice > 30 ? "shakeno" : "headshot02";
-    engine::Clip& head = at("head");
-    if (head.hasLabel(jolt)) head.gotoAndPlay(jolt);
-    g.dragOverride = 0;
+    moveHead(*this, startledMotion(dice));
+    shell::game(*this).dragOverride = 0;
 }
 
-void hipsterfacingdown_167::tossRight() { thrownRight(); }
-void hipsterfacingdown_167::tossLeft() { thrownLeft(); }
 void hipsterfacingdown_167::tossRightHurt() {
     thrownRight();
-    hurtByToss();
+    hurtTest();
 }
 void hipsterfacingdown_167::tossLeftHurt() {
     thrownLeft();
-    hurtByToss();
-}
-
-void hipsterfacingdown_167::hurtByToss() {
-    if (hitPoints > 0) return;
-    if (shell::game(*this).playerDead != 1)
-        if (auto* b = dynamic_cast<hipstermainnest_145*>(parent())) b->scoreShotFriendlyFire();
-    deathPick();
+    hurtTest();
 }
 
 // --- the snow splash ------------------------------------------------

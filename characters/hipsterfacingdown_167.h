@@ -21,6 +21,9 @@ namespace characters {
 
 using engine::Field;
 
+class blankblockhitter_164;
+class ghoulnestcopy_144;
+
 class hipsterfacingdown_167 final : public engine::Clip {
 public:
     explicit hipsterfacingdown_167(engine::ClipInit init);
@@ -80,100 +83,104 @@ public:
     void offscreenCheck();
 
     // Strikes at the player and the throw.
-    void whatAttack();           // 115: one of the three strikes
+    void whatAttack();           // one of the three strikes
     void snowBallCheck01();      // the throw roll and the blocker test
     void snowBallCheck02();      // the throw start, taking the level's throw token
-    void offscreenThrowCheck();  // 390: gives the throw up beyond the sides
+    void offscreenThrowCheck();  // gives the throw up beyond the sides
+    // Hands the level's throw token back while this zombie holds it, before the release.
+    void giveBackThrow();
 
     // Takes the body over from the clip that shows it (a death clip).
     void syncBody();
 
+    // The nest around the figure; none when the walk is drawn alone.
+    ghoulnestcopy_144* nest() const;
+
 private:
     engine::Clip& body() const;
-    engine::Clip* nest() const;
+    blankblockhitter_164* ownStopper() const;  // the body's hitButt
     double scale() const;
-    double nestNumber(const char* field) const;
-    void setNest(const char* field, double v);
+    double depth() const;  // the nest's yScaler
+    double track() const;  // the nest's yTrack
     void setOwnStopper(int kind);
     void setShootable(int v);
+    void setTexting(int v);
     void footsteps();
     double draw();
-    void jolt(const char* motion);  // the head's motion, when it has it
     void cry(const char* picker);   // a picker of the sound bank, only when near
-    void giveBackThrow();
     void startDeathClip(const char* clipName, int variant);
     // A strike's damage frame: health-bar steps and a shove of the aim.
     void strikeDamage(int healthSteps, double shoveX, double shoveY);
 
     // Frame steps.
-    void defaults();         // 1
-    void park();             // 2
-    void restart();          // 4
-    void walk();             // 8
-    void walkloop();         // 9
-    void stepAndTest();      // 13, 19, 25
-    void stepWithFootfall(); // 15
-    void footfall();         // 24
-    void flagThrow();        // 24, 44, 76: no throw this pass unless the roll clears it
-    void endOfPass();        // 28
+    void defaults();
+    void park();
+    void restart();
+    void walk();
+    void walkloop();
+    void stepAndTest();
+    void stepWithFootfall();
+    void footfall();
+    void flagThrow();  // no throw this pass unless the roll clears it
+    void endOfPass();
     void beginSideStep();    // the flags and visibility a side-step starts with
-    void sideRight();        // 29
-    void sideRightFootfall();// 34
-    void sideRightEnd();     // 48
-    void sideRightAgain();   // 49
-    void backToWalk();       // 63, 87, 503, 527, 550, 572
-    void sideLeft();         // 64
-    void sideLeftFootfall(); // 72
-    void sideLeftEnd();      // 80
-    void sideLeftAgain();    // 81
-    void standAtPlayer();    // 88
-    void attackCry();        // 116, 146, 175, 396
-    void smack();            // 123, 153, 182
-    void strikeLands();      // 127, 157, 186: the glass breaks, the sight zooms out
-    void releaseAim();       // 133, 163, 193
-    void backToStanding();   // 145, 174, 203
-    void chestshot();        // 204
-    void chestshotCry();     // 206
-    void rearTestAndStumble(); // 207, 213, 219, 225, 231
-    void chestshotHalfway(); // 220
-    void chestshotEnd();     // 232
-    void headshot();         // 233
-    void headshotJolt();     // 235
-    void headshotCry();      // 238
-    void headshotEarly();    // 244
-    void headshotEnd();      // 264
-    void reactionEnd();      // 419, 443, 467
-    void idlewait();         // 265
-    void idleGroan();        // 290
-    void waitTest();         // 292
-    void waitAgain();        // 338
-    void climbUp();          // 339
-    void climbOut();         // 341
-    void standUp();          // 351
-    void climbDone();        // 357
-    void throwing();         // 358
-    void windUp();           // 368
-    void riseFromWindUp();   // 387
-    void release();          // 397
-    void shakeNo();          // 581, 617
-    void snowhit();          // 420, 444
-    void snowhitTest();      // 422, 453
-    void textingStart();     // 646
-    void textingSound();     // 660, 672, 679, 686
-    void offscreenRight();   // 469
-    void offscreenRightFootfall(); // 474
-    void offscreenLeft();    // 504
-    void offscreenLeftFootfall();  // 512
-    void tossEntry();        // 529, 551
-    void tossRight();        // 530..545
-    void tossLeft();         // 552..567
-    void tossRightHurt();    // 542
-    void tossLeftHurt();     // 564
-    void hurtByToss();
-    void giveUpThrowLeft();  // 608
-    void giveUpThrowRight(); // 645
-    void textingEnd();       // 700
+    void sideRight();
+    void sideRightFootfall();
+    void sideRightEnd();
+    void sideRightAgain();
+    void backToWalk();
+    void sideLeft();
+    void sideLeftFootfall();
+    void sideLeftEnd();
+    void sideLeftAgain();
+    void standAtPlayer();
+    void attackCry();
+    void smack();
+    void strikeLands();  // the glass breaks, the sight zooms out
+    void releaseAim();
+    void backToStanding();
+    void chestshotKneel();
+    void chestshot();
+    void rearTestAndStumble();
+    void chestshotHalfway();
+    void chestshotEnd();
+    void headshotKneel();
+    void headshot();
+    void headshotCry();
+    void headshotEarly();
+    void headshotEnd();
+    void reactionEnd();
+    void idlewait();
+    void idleGroan();
+    void waitTest();
+    void waitAgain();
+    void climbUp();
+    void climbOut();
+    void standUp();
+    void climbDone();
+    void throwing();
+    void windUp();
+    void riseFromWindUp();
+    void release();
+    void shakeNo();
+    void snowhit();
+    void hurtTest();  // after snow or a toss: no hit points left, the death choice
+    void texting();
+    void textingSound();
+    void offscreenRight();
+    void offscreenRightFootfall();
+    void offscreenLeft();
+    void offscreenLeftFootfall();
+    void tossEntry();  // both tosses' first frame
+    void tossRightHurt();
+    void tossLeftHurt();
+    void giveUpThrowLeft();
+    void giveUpThrowRight();
+    void textingEnd();
 };
+
+// The walk of a zombie nest (an entry of the level's lists), or none.
+hipsterfacingdown_167* walkOf(const engine::Clip* nest);
 
 // The snow splash over a zombie a snowball found: rests empty on frame 1,
 // plays through once when told to and comes back to rest.

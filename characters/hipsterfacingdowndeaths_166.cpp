@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kParkFrame = 2;
 
-// The walk of a zombie nest in the level's list, or none.
-hipsterfacingdown_167* walkOf(const engine::ClipHandle& zombie) {
-    engine::Clip* nest = zombie.get();
-    engine::Clip* taco = nest ? nest->child("taco") : nullptr;
-    return taco ? taco->child<hipsterfacingdown_167>("walk") : nullptr;
-}
-
 }  // namespace
 
 // --- both clips ------------------------------------------------------------------
@@ -33,15 +26,15 @@ DeathClip::DeathClip(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(3, &DeathClip::parkResumed);
     onFrame(4, &DeathClip::backToPark);
     for (const DeathVariant& v : kDeathVariants) {
-        onFrame(v.start, [this] { deathStart(); });
+        onFrame(v.label, [this] { deathStart(); });
         onFrame(v.freezeCheck(), &DeathClip::freezeCheck);
         onFrame(v.hide(), &DeathClip::hide);
         onFrame(v.end, &DeathClip::deathEnd);
     }
 }
 
-engine::Clip* DeathClip::walk() const { return body() ? body()->child("walk") : nullptr; }
-engine::Clip* DeathClip::nest() const { return body() ? body()->parent() : nullptr; }
+hipsterfacingdown_167* DeathClip::walk() const { return body() ? body()->child<hipsterfacingdown_167>("walk") : nullptr; }
+ghoulnestcopy_144* DeathClip::nest() const { return body() ? dynamic_cast<ghoulnestcopy_144*>(body()->parent()) : nullptr; }
 
 engine::Clip* DeathClip::walkSound(const char* name) const {
     engine::Clip* w = walk();
@@ -71,7 +64,7 @@ void DeathClip::stopHead() {
 void DeathClip::respawn() {
     stopHead();
     stop();
-    if (auto* n = dynamic_cast<ghoulnestcopy_144*>(nest())) n->resetGhoul();
+    if (ghoulnestcopy_144* n = nest()) n->resetGhoul();
 }
 
 // The walk (or the clip shown before) hands its head's pose over and is parked.
@@ -103,15 +96,15 @@ void DeathClip::backToPark() { gotoAndStop(kParkFrame); }
 // on, and the level's pressure rises one step. The parts read the look anew,
 // so the death shows this life's look and blood.
 void DeathClip::deathStart() {
-    if (engine::Clip* w = walk()) {
-        w->set("dead", 1);
-        w->set("stumbleback", 0);
+    if (hipsterfacingdown_167* w = walk()) {
+        w->dead = 1;
+        w->stumbleback = 0;
     }
     shell::gameRoot* g = shell::gameOrNone(*this);
     if (g) g->dead = g->dead + 1;
-    if (engine::Clip* butt = body() ? body()->child("hitButt") : nullptr) {
-        butt->set("blockedType", 0);
-        butt->set("dead", 1);
+    if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
+        butt->blockedType = 0;
+        butt->dead = 1;
     }
     engine::Clip* scene = g ? g->cam3.get() : nullptr;
     if (auto* ladder = scene ? scene->child<scenes::KillLadder>("danger") : nullptr) ladder->countKill();
@@ -121,8 +114,8 @@ void DeathClip::deathStart() {
 
 // Santa is beaten: the body stays on screen where it lies.
 void DeathClip::freezeCheck() {
-    const engine::Clip* n = nest();
-    if (!n || n->get("finalDeath") != 1) return;
+    const ghoulnestcopy_144* n = nest();
+    if (!n || n->finalDeath != 1) return;
     stop();
     stopHead();
 }
@@ -135,7 +128,7 @@ void DeathClip::hide() {
 
 // The clip stays the body shown, hidden, until the respawned walk takes it back.
 void DeathClip::deathEnd() {
-    if (engine::Clip* n = nest()) n->set("wrathed", 0);
+    if (ghoulnestcopy_144* n = nest()) n->wrathed = 0;
     respawn();
 }
 
@@ -156,13 +149,12 @@ hipsterfacingdowndeaths_166::hipsterfacingdowndeaths_166(engine::ClipInit init) 
 // Neither a kill nor a ladder step: the wrath is Santa's doing.
 void hipsterfacingdowndeaths_166::wrathStart() {
     randomSound("attack");
-    if (engine::Clip* w = walk()) w->set("dead", 1);
-    if (engine::Clip* n = nest()) n->set("wrathed", 1);
+    if (hipsterfacingdown_167* w = walk()) w->dead = 1;
+    if (ghoulnestcopy_144* n = nest()) n->wrathed = 1;
     dice = runtime().random().next() * 100;
     syncBody();
     showLooksAnew(*this);
-    const char* reaction = dice > 70 ? "headshot01" : dice > 30 ? "shakeno" : "headshot02";
-    if (engine::Clip* head = child("head"); head && head->hasLabel(reaction)) head->gotoAndPlay(reaction);
+    moveHead(*this, startledMotion(dice));
 }
 
 // One zombie a frame: each one picked picks the next on its own frame 353.
@@ -173,7 +165,7 @@ void hipsterfacingdowndeaths_166::wrathChain() {
     if (!g) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        hipsterfacingdown_167* other = walkOf(g->mcZombies[i]);
+        hipsterfacingdown_167* other = walkOf(g->mcZombies[i].get());
         if (!other || other->dead != 0 || other->kneeling != 0) continue;
         other->wrathPick();
         return;
@@ -197,8 +189,8 @@ void hipsterfacingdowndeaths_166::toWrathHold() { gotoAndPlay("wrathHold"); }
 // Every 30 frames an even chance to come back; after Santa's defeat none.
 void hipsterfacingdowndeaths_166::respawnRoll() {
     dice = runtime().random().next() * 100;
-    const engine::Clip* n = nest();
-    const bool over = n && n->get("finalDeath") == 1;
+    const ghoulnestcopy_144* n = nest();
+    const bool over = n && n->finalDeath == 1;
     if (dice > 50 && !over) return respawn();
     gotoAndPlay("wrathHold");
     if (over) {
@@ -230,7 +222,7 @@ void hipsterfacingdowndeathswacky_165::exploder() {
     if (!g || !area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        hipsterfacingdown_167* victim = walkOf(g->mcZombies[i]);
+        hipsterfacingdown_167* victim = walkOf(g->mcZombies[i].get());
         if (!victim || victim->dead != 0) continue;
         const engine::Clip* bumper = victim->child("backBumper");
         if (!bumper || !bumper->hitTestObject(*area)) continue;

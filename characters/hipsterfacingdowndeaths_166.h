@@ -7,42 +7,34 @@
 // ladder, plays out, freezes on screen once Santa is beaten, hides and hands the
 // zombie to the nest's respawn.
 //
-// Frames 1 to 4 are the parked part: 1 hidden, 2 hidden and stopped (parked),
-// 3 hidden and stopped with the head stopped (where a resumed parked clip
-// lands), 4 back to 2. Both clips share the variants' frame numbers:
-//
-//   label    start  blasts    freeze  hide  end
-//   dead         5    9  16       38    42   43
-//   dead02      44   48  57       85    89   90
-//   dead03      91   95 102      124   128  129
-//   dead04     130  134 157      171   175  176
-//   dead05     177  180 188      210   214  215
-//   dead06     216  220 226      257   261  262
-//   dead07     263  266 274      297   301  302
-//   dead08     303  306 318      345   349  350
-//
-// Only walkdeath2 blasts. walkdeath goes on with the wrath part: "wrath" 352
-// (start, 353 passes the wrath on, 385 chooses the death), "wrathDie01" 386,
-// "wrathDie02" 414, "wrathDie03" 439 and "wrathHold" 463 to 493, where a coin
-// toss every 30 frames lets the zombie respawn.
+// Frames 1 to 4 are the parked part: hidden, then parked (stopped), then where
+// a resumed parked clip lands (head stopped too), then back to parking. Both
+// clips share the variants' labels and frames (kDeathVariants). Only
+// walkdeath2 blasts. walkdeath goes on with the wrath part, from "wrath": it
+// passes the wrath on, chooses one of "wrathDie01" to "wrathDie03" and lies in
+// "wrathHold", where a coin toss every 30 frames lets the zombie respawn.
 
 #include "engine/Clip.h"
 #include "engine/Field.h"
 
 namespace characters {
 
-// One ordinary or exploding death: its label and the frames that carry steps.
+class ghoulnestcopy_144;
+class hipsterfacingdown_167;
+
+// One ordinary or exploding death: its label (where it starts) and the frames
+// that carry steps after it.
 struct DeathVariant {
     const char* label;
-    int start, firstBlast, secondBlast, end;
+    int firstBlast, secondBlast, end;
     int freezeCheck() const { return end - 5; }
     int hide() const { return end - 1; }
 };
 
 inline constexpr DeathVariant kDeathVariants[] = {
-    {"dead", 5, 9, 16, 43},       {"dead02", 44, 48, 57, 90},    {"dead03", 91, 95, 102, 129},
-    {"dead04", 130, 134, 157, 176}, {"dead05", 177, 180, 188, 215}, {"dead06", 216, 220, 226, 262},
-    {"dead07", 263, 266, 274, 302}, {"dead08", 303, 306, 318, 350},
+    {"dead", 9, 16, 43},       {"dead02", 48, 57, 90},    {"dead03", 95, 102, 129},
+    {"dead04", 134, 157, 176}, {"dead05", 180, 188, 215}, {"dead06", 220, 226, 262},
+    {"dead07", 266, 274, 302}, {"dead08", 306, 318, 350},
 };
 
 // What both death clips share: the parked part, the variants' start, freeze
@@ -60,8 +52,8 @@ protected:
 
     // The zombie around the clip; none when the clip is drawn alone.
     engine::Clip* body() const { return parent(); }
-    engine::Clip* walk() const;
-    engine::Clip* nest() const;
+    hipsterfacingdown_167* walk() const;
+    ghoulnestcopy_144* nest() const;
     // A cue of the walk's sound bank, when there is one.
     engine::Clip* walkSound(const char* name) const;
     // One of the sounds of a picker of the walk's sound bank, at random.
@@ -73,14 +65,14 @@ protected:
     // Frame steps.
     virtual void deathStart();  // each variant's start frame
     void freezeCheck();
-    void hide();  // also 463, the wrath hold
+    void hide();  // also the wrath hold
     void deathEnd();
 
 private:
-    void parkHidden();  // 1
-    void park();        // 2
-    void parkResumed(); // 3
-    void backToPark();  // 4
+    void parkHidden();
+    void park();
+    void parkResumed();
+    void backToPark();
 };
 
 class hipsterfacingdowndeaths_166 final : public DeathClip {
@@ -91,12 +83,12 @@ public:
     void wrathChain();
 
 private:
-    void wrathStart();   // 352
-    void wrathChoice();  // 385
-    void wrathFriendlyFire();  // 395, 421, 447
-    void wrathDeathCry();      // 400, 422, 450
-    void toWrathHold();        // 413, 438
-    void respawnRoll();        // 493
+    void wrathStart();
+    void wrathChoice();
+    void wrathFriendlyFire();
+    void wrathDeathCry();
+    void toWrathHold();
+    void respawnRoll();
 };
 
 class hipsterfacingdowndeathswacky_165 final : public DeathClip {

@@ -57,7 +57,9 @@ engine::Clip* hipsterfacingdowndeathsfml_148::body() const { return parent(); }
 ghoulnestcopy_144* hipsterfacingdowndeathsfml_148::nest() const {
     return parent() ? dynamic_cast<ghoulnestcopy_144*>(parent()->parent()) : nullptr;
 }
-engine::Clip* hipsterfacingdowndeathsfml_148::walk() const { return parent() ? parent()->child("walk") : nullptr; }
+hipsterfacingdown_167* hipsterfacingdowndeathsfml_148::walk() const {
+    return parent() ? parent()->child<hipsterfacingdown_167>("walk") : nullptr;
+}
 
 bool hipsterfacingdowndeathsfml_148::near() const { return body() && body()->scaleX() > 1; }
 
@@ -97,16 +99,13 @@ void hipsterfacingdowndeathsfml_148::exploder() {
     if (!g || !area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
-        const engine::ClipHandle zombie = g->mcZombies[i];
-        engine::Clip* other = zombie.get();
-        engine::Clip* taco = other ? other->child("taco") : nullptr;
-        auto* w = taco ? dynamic_cast<hipsterfacingdown_167*>(taco->child("walk")) : nullptr;
+        hipsterfacingdown_167* w = walkOf(g->mcZombies[i].get());
         if (!w || w->dead != 0) continue;
         const engine::Clip* back = w->child("backBumper");
         if (!back || !back->hitTestObject(*area)) continue;
         w->deathPick();
         if (g->playerDead != 1)
-            if (auto* victimBody = dynamic_cast<hipstermainnest_145*>(taco)) victimBody->scoreShotFriendlyFire();
+            if (auto* victimBody = dynamic_cast<hipstermainnest_145*>(w->parent())) victimBody->scoreShotFriendlyFire();
     }
 }
 
@@ -161,15 +160,15 @@ void hipsterfacingdowndeathsfml_148::backToPark() { gotoAndStop(kParkFrame); }
 // The kill counts here, once per fight; the zombie stays shootable, but shots
 // only spill blood now that its walk is dead.
 void hipsterfacingdowndeathsfml_148::fightStart() {
-    if (auto* w = dynamic_cast<hipsterfacingdown_167*>(walk())) {
+    if (hipsterfacingdown_167* w = walk()) {
         w->dead = 1;
         w->stumbleback = 0;
     }
     shell::gameRoot* g = shell::gameOrNone(*this);
     if (g) g->dead = g->dead + 1;
-    if (engine::Clip* butt = body() ? body()->child("hitButt") : nullptr) {
-        butt->set("blockedType", 1);
-        butt->set("dead", 1);
+    if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
+        butt->blockedType = 1;
+        butt->dead = 1;
     }
     engine::Clip* scene = g ? g->cam3.get() : nullptr;
     if (auto* ladder = scene ? dynamic_cast<scenes::KillLadder*>(scene->child("danger")) : nullptr) ladder->countKill();
@@ -189,10 +188,7 @@ void hipsterfacingdowndeathsfml_148::ninjaLands() {
 
 void hipsterfacingdowndeathsfml_148::flesh() { cue("flesh"); }
 
-void hipsterfacingdowndeathsfml_148::shakeNo() {
-    engine::Clip* head = child("head");
-    if (head && head->hasLabel("shakeno")) head->gotoAndPlay("shakeno");
-}
+void hipsterfacingdowndeathsfml_148::shakeNo() { moveHead(*this, "shakeno"); }
 
 void hipsterfacingdowndeathsfml_148::ninjaShout() {
     if (!near()) return;
@@ -207,7 +203,7 @@ void hipsterfacingdowndeathsfml_148::parkZombie() {
         n->texting = 0;
         n->shootable = 0;
     }
-    if (engine::Clip* w = walk()) w->set("idle", 1);
+    if (hipsterfacingdown_167* w = walk()) w->idle = 1;
     if (engine::Clip* old = meat.get(); old && old != this) old->gotoAndStop(kParkFrame);
 }
 

@@ -24,6 +24,7 @@ namespace characters {
 using engine::Field;
 
 class ghoulnestcopy_144;
+class hipsterfacingdown_167;
 
 class hipsterfacingdowndeathsfml_148 final : public engine::Clip {
 public:
@@ -62,7 +63,7 @@ public:
 private:
     engine::Clip* body() const;  // the taco
     ghoulnestcopy_144* nest() const;
-    engine::Clip* walk() const;
+    hipsterfacingdown_167* walk() const;
     bool near() const;                            // the taco's scale above 1: the fight is heard
     engine::Clip* sound(const char* name) const;  // a cue or picker of the walk's sound bank
     void cue(const char* name);                   // a cue, when near
@@ -70,10 +71,10 @@ private:
     void stopHead();
 
     // Frame steps.
-    void defaults();     // 1
-    void park();         // 2
-    void holdParked();   // 3
-    void backToPark();   // 4
+    void defaults();
+    void park();
+    void holdParked();
+    void backToPark();
     void fightStart();   // each fight's label
     void deathchime();
     void ninjaLands();   // a random attack cry and the snow thrown up

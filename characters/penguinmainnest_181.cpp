@@ -85,14 +85,14 @@ void penguinmainnest_181::setUp() {
 
 penguinfacing_182::penguinfacing_182(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, &penguinfacing_182::startSomewhereInTheLoop);
-    onFrame(kMainIdle, &penguinfacing_182::packShown);
+    onFrame("mainIdle", &penguinfacing_182::packShown);
     onFrame(155, &penguinfacing_182::backToIdle);
-    onFrame(kAmmoGet, &penguinfacing_182::packTaken);
+    onFrame("ammoGet01", &penguinfacing_182::ammoGet01);
     onFrame(kAmmoBack, &penguinfacing_182::packShown);
     onFrame(276, &penguinfacing_182::backToIdle);
-    onFrame(kDead, &penguinfacing_182::falls);
+    onFrame("dead", &penguinfacing_182::dead);
     onFrame(290, &penguinfacing_182::packGone);
-    onFrame(kDeadHold, &penguinfacing_182::liesStill);
+    onFrame("deadhold", &penguinfacing_182::deadhold);
     onFrame(kDeadRest, &penguinfacing_182::backToDeadHold);
 }
 
@@ -110,27 +110,28 @@ void penguinfacing_182::packShown() { showPack(true); }
 
 void penguinfacing_182::backToIdle() { gotoAndPlay("mainIdle"); }
 
-void penguinfacing_182::packTaken() {
+void penguinfacing_182::ammoGet01() {
     at("soundbank").at("ammoPickup").nextFrame();
     showPack(false);
 }
 
 // The eyes close as it goes down; the pack goes down with it until it lies still.
-void penguinfacing_182::falls() {
+void penguinfacing_182::dead() {
     ammoAvailable = 0;
     at("head").gotoAndStop("dead");
 }
 
 void penguinfacing_182::packGone() { showPack(false); }
 
-void penguinfacing_182::liesStill() { stop(); }
+void penguinfacing_182::deadhold() { stop(); }
 
 void penguinfacing_182::backToDeadHold() { gotoAndStop("deadhold"); }
 
 penguinhead_183::penguinhead_183(engine::ClipInit init) : Clip(std::move(init)) {
-    onFrame(kDead - 1, [this] { gotoAndPlay(1); });
-    onFrame(kDead, [this] { stop(); });
-    onFrame(kDead + 1, [this] { gotoAndStop(kDead); });
+    const int dead = frameOf("dead");
+    onFrame(dead - 1, [this] { gotoAndPlay(1); });
+    onFrame("dead", [this] { stop(); });
+    onFrame(dead + 1, [this] { gotoAndStop("dead"); });
 }
 
 }  // namespace characters

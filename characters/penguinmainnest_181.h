@@ -89,19 +89,19 @@ class penguinfacing_182 final : public engine::Clip {
 public:
     explicit penguinfacing_182(engine::ClipInit init);
 
-    static constexpr int kMainIdle = 2, kAmmoGet = 156, kAmmoBack = 224, kDead = 277, kDeadHold = 291;
+    static constexpr int kAmmoBack = 224;  // the pack is back
 
     engine::Field<int> ammoAvailable{this, "ammoAvailable", 1};  // 1 while the pack can be shot
 
 private:
-    void startSomewhereInTheLoop();  // frame 1
-    void packShown();                // "mainIdle" and frame 224
-    void backToIdle();               // frames 155 and 276
-    void packTaken();                // "ammoGet01"
-    void falls();                    // "dead"
-    void packGone();                 // frame 290
-    void liesStill();                // "deadhold"
-    void backToDeadHold();           // frame 299
+    void startSomewhereInTheLoop();
+    void packShown();
+    void backToIdle();
+    void ammoGet01();  // the pack is taken
+    void dead();       // it falls
+    void packGone();
+    void deadhold();   // it lies still
+    void backToDeadHold();
     void showPack(bool shown);
 };
 
@@ -110,8 +110,6 @@ private:
 class penguinhead_183 final : public engine::Clip {
 public:
     explicit penguinhead_183(engine::ClipInit init);
-
-    static constexpr int kDead = 91;
 };
 
 // The penguin's sound bank: hidden and at rest; its cue `ammoPickup`.

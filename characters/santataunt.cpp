@@ -4,6 +4,12 @@
 
 namespace characters {
 
+namespace {
+
+constexpr int kMessengerIdle = 2;
+
+}  // namespace
+
 int SantaTaunt::moodFor(int firstMood, int last) {
     if (last >= kSilencingScore) return 0;
     if (last == 0) return firstMood;
@@ -14,13 +20,13 @@ int SantaTaunt::moodFor(int firstMood, int last) {
     return firstMood + 5;
 }
 
-SantaTaunt::SantaTaunt(engine::ClipInit init, int firstMood) : UnlocksChecker(std::move(init)), firstMood_(firstMood) {
+SantaTaunt::SantaTaunt(engine::ClipInit init, int firstMood) : Clip(std::move(init)), firstMood_(firstMood) {
     onFrame(1, &SantaTaunt::checkBestScore);
     onFrame(kTauntFrame, &SantaTaunt::taunt);
 }
 
 void SantaTaunt::checkBestScore() {
-    const shell::gameRoot* g = playingGame();
+    const shell::gameRoot* g = shell::gameOrNone(*this);
     if (!g || bestScore(*g) >= kSilencingScore) {
         stop();
         return;
@@ -31,12 +37,14 @@ void SantaTaunt::checkBestScore() {
 // A busy messenger drops the taunt for this run; there is no second try.
 void SantaTaunt::taunt() {
     stop();
-    shell::gameRoot* g = playingGame();
+    shell::gameRoot* g = shell::gameOrNone(*this);
     if (!g) return;
     const int mood = moodFor(firstMood_, lastScore(*g));
-    if (mood == 0 || !messengerIdle()) return;
+    engine::Clip* messenger = g->child("instantmessages");
+    if (mood == 0 || !messenger || messenger->currentFrame() != kMessengerIdle) return;
     g->messageSantamood = mood;
-    announce(1);
+    g->messageFrom = kTauntMessage;
+    messenger->play();
 }
 
 double santatauntfeetwet_108::bestScore(const shell::gameRoot& g) const { return g.level02Score; }

@@ -4,13 +4,18 @@
 // reaches 10000; otherwise on frame 150 it picks a mood from the level's last
 // score and posts message 1 with it, but only if the messenger is idle then.
 
-#include "screens/unlockschecker.h"
+#include "engine/Clip.h"
+
+namespace shell {
+class gameRoot;
+}
 
 namespace characters {
 
-class SantaTaunt : public screens::UnlocksChecker {
+class SantaTaunt : public engine::Clip {
 public:
     static constexpr int kTauntFrame = 150;
+    static constexpr int kTauntMessage = 1;
     static constexpr int kSilencingScore = 10000;
     // The mood for a last score, counted from the level's first mood; 0 for none.
     static int moodFor(int firstMood, int lastScore);
@@ -21,8 +26,8 @@ protected:
     virtual int lastScore(const shell::gameRoot& g) const = 0;
 
 private:
-    void checkBestScore();  // frame 1
-    void taunt();           // frame 150
+    void checkBestScore();
+    void taunt();
     int firstMood_;
 };
 

@@ -1,5 +1,6 @@
 #include "characters/snowball01_172.h"
 
+#include "characters/LevelShown.h"
 #include "engine/Runtime.h"
 #include "shell/gameRoot.h"
 
@@ -136,7 +137,8 @@ void Tween2_174::resetSnowball() {
     b.setX(ghoulX - kReleaseOffset * ghoulScaleY);
     b.setScale(ghoulScaleY);
     nest().yScaler = ghoulScaleY.value();
-    b.at("hitButt").set("yScaler", ghoulScaleY.value());
+    // The ball's hit box is a plain clip: its depth is a field of its own.
+    b.at("hitButt").setDynamic("yScaler", ghoulScaleY.value());
     b.setY(ghoulYtrack);
     nest().yTrack = ghoulYtrack.value();
     gotoAndPlay("throw");
@@ -165,7 +167,7 @@ void Tween2_174::moveForward() {
     b.setScale(s);
     b.setY(b.y() + 0.55 * s * 11.25 / slow);
     n.yScaler = n.yScaler + 0.01 * s * 12 / slow;
-    b.at("hitButt").set("yScaler", n.yScaler.value());
+    b.at("hitButt").setDynamic("yScaler", n.yScaler.value());
     n.yTrack = n.yTrack + 0.55 * s * 12 / slow;
     if (s > kStrikeScale) gotoAndPlay("done");
 }
@@ -175,8 +177,8 @@ void Tween2_174::moveForward() {
 void Tween2_174::checkHit() {
     shell::gameRoot& g = shell::game(*this);
     const shell::WorldObject& own = nest();
-    const engine::Clip* scene = g.cam3.get();
-    const engine::Clip* thrower = scene ? scene->get("thrower").clip().get() : nullptr;
+    const scenes::LevelDirector* level = levelShown(*this);
+    const engine::Clip* thrower = level ? level->thrower.get() : nullptr;
     const double depth = own.yScaler;
     const engine::Clip& box = body().at("hitButt");
     for (int k = static_cast<int>(g.mcMovers.size()) - 1; k >= 0; --k) {
@@ -197,7 +199,7 @@ void Tween2_174::ballGone() {
     at("soundbank").at("impact").nextFrame();
     at("head").setVisible(false);
     shell::gameRoot& g = shell::game(*this);
-    if (engine::Clip* scene = g.cam3.get()) scene->set("throwing", 0);
+    freeThrowToken(*this);
     nest().shootable = 0;
     endWarning(g);
 }

@@ -298,17 +298,27 @@ Value Clip::get(std::string_view field) const {
     return it == m_extra.end() ? Value::missing() : it->second;
 }
 
-void Clip::set(std::string_view field, Value v) {
+bool Clip::setDeclared(std::string_view field, const Value& v) {
     for (const FieldSlot& f : m_declared) {
         if (field == f.name) {
             switch (f.kind) {
-                case FieldKind::Int: *static_cast<std::int32_t*>(f.storage) = v.toInt(); return;
-                case FieldKind::Number: *static_cast<double*>(f.storage) = v.toNumber(); return;
-                case FieldKind::Clip: *static_cast<ClipHandle*>(f.storage) = v.clip(); return;
+                case FieldKind::Int: *static_cast<std::int32_t*>(f.storage) = v.toInt(); break;
+                case FieldKind::Number: *static_cast<double*>(f.storage) = v.toNumber(); break;
+                case FieldKind::Clip: *static_cast<ClipHandle*>(f.storage) = v.clip(); break;
             }
+            return true;
         }
     }
-    m_extra[std::string(field)] = v;
+    return false;
+}
+
+void Clip::set(std::string_view field, Value v) {
+    if (setDeclared(field, v)) return;
+    throw RuntimeError("class " + className() + " declares no field '" + std::string(field) + "' (at " + path() + ")");
+}
+
+void Clip::setDynamic(std::string_view field, Value v) {
+    if (!setDeclared(field, v)) m_extra[std::string(field)] = v;
 }
 
 void Clip::forEachField(const std::function<void(const std::string&, const Value&)>& fn) const {

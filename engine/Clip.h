@@ -141,7 +141,12 @@ public:
     // Declared fields store by their type; others are kept as given. Missing reads
     // as Value::missing(), distinct from 0.
     Value get(std::string_view field) const;
+    // Writes a field the class declares; any other name throws RuntimeError naming
+    // the class and the field, so a misspelt name never makes a new field.
     void set(std::string_view field, Value v);
+    // Writes any field: a declared one by its type, another kept as given (and
+    // created when new). For fields that really live outside the class.
+    void setDynamic(std::string_view field, Value v);
     bool has(std::string_view field) const { return !get(field).isMissing(); }
     double number(std::string_view field) const { return get(field).toNumber(); }
     // Every field with a value, declared ones first in declaration order, then the
@@ -214,6 +219,7 @@ private:
     void checkStepFrame(int frame) const;
     bool subtreeHit(Point stage, const Matrix& toStage, bool visibleOnly) const;
     void subtreeBounds(const Matrix& toSpace, Rect& out) const;
+    bool setDeclared(std::string_view field, const Value& v);
 
     Runtime* m_runtime;
     std::shared_ptr<const ClassDef> m_def;

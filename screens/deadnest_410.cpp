@@ -265,7 +265,7 @@ instantMessengerDevilDeal_413::instantMessengerDevilDeal_413(engine::ClipInit in
 
 void instantMessengerDevilDeal_413::drawOffer() {
     // The box looks like a message; the messenger must not hold one behind it.
-    shell::game(*this).set("messagePause", 0);
+    shell::game(*this).setDynamic("messagePause", 0);
     setTouchable(false);
     setChildrenTouchable(false);
     if (engine::Clip* lines = child("infonest")) lines->gotoAndStop(offerFrame(runtime().random().next()));

@@ -9,6 +9,7 @@
 #include "engine/Clip.h"
 #include "engine/Field.h"
 #include "engine/Runtime.h"
+#include "shell/VictoryScreen.h"
 
 namespace shell {
 class gameRoot;
@@ -17,7 +18,7 @@ class MusicClip;
 
 namespace screens {
 
-class deadnest_410 final : public engine::Clip {
+class deadnest_410 final : public engine::Clip, public shell::VictoryScreen {
 public:
     explicit deadnest_410(engine::ClipInit init);
 
@@ -33,7 +34,7 @@ public:
     // Santa is beaten: the screen plays on only from its idle frame, and takes
     // credits mode while it has not yet left its wait for the tap; one already
     // showing its heading and buttons turns them to the credits there and then.
-    void startCredits();
+    void startCredits() override;
 
     // The taps on deadButt and deadButt2; each disarms both buttons and plays on.
     void goDead();

@@ -44,7 +44,7 @@ void instantMessengerMegabox_431::quiet() {
     setChildrenTouchable(false);
 }
 
-void instantMessengerMegabox_431::hold(bool on) { shell::game(*this).set("messagePause", on ? 1 : 0); }
+void instantMessengerMegabox_431::hold(bool on) { shell::game(*this).setDynamic("messagePause", on ? 1 : 0); }
 
 void instantMessengerMegabox_431::closeButton(bool shown) { at("outbutton").setVisible(shown); }
 

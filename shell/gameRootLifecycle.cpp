@@ -37,7 +37,7 @@ void gameRoot::pauseOn() {
         engine::Clip* body = taco ? shownBodyClip(*taco) : nullptr;
         if (!body) continue;
         if (!(again && taco->get(kPlayingAtPause).clip()))
-            taco->set(kPlayingAtPause, body->isPlaying() ? body->handle() : engine::ClipHandle{});
+            taco->setDynamic(kPlayingAtPause, body->isPlaying() ? body->handle() : engine::ClipHandle{});
         body->stop();
         if (engine::Clip* head = body->child("head")) head->stop();
     }
@@ -55,7 +55,7 @@ void gameRoot::pauseOff() {
         engine::Clip* taco = tacoOf(mover);
         if (!taco) continue;
         const engine::Clip* wasPlaying = taco->get(kPlayingAtPause).clip().get();
-        taco->set(kPlayingAtPause, engine::ClipHandle{});
+        taco->setDynamic(kPlayingAtPause, engine::ClipHandle{});
         engine::Clip* body = shownBodyClip(*taco);
         if (!body || body != wasPlaying) continue;
         body->play();

@@ -97,7 +97,7 @@ TEST(Lifetime, HandlesReadNoneAfterRemovalAndARemovedSubtreeNeverTicks) {
 TEST(Lifetime, AStepThatRemovesItsOwnClipFinishesSafely) {
     Script s;
     s.on("box", 2, [](Clip& c) {
-        c.set("hp", 5);
+        c.setDynamic("hp", 5);
         Clip* parent = c.parent();
         c.removeFromParent();
         // Still running inside the removed clip: its memory stays until the step ends.
@@ -160,8 +160,8 @@ TEST(Fields, UndeclaredFieldsAreKeptAndMissingIsNotZero) {
     EXPECT_FALSE(hitArea.get("bumper") == 0);
     EXPECT_FALSE(hitArea.get("bumper") < 1);
     EXPECT_FALSE(hitArea.get("bumper") >= 0);
-    hitArea.set("yScaler", 1.5);
-    hitArea.set("dead", 0);
+    hitArea.setDynamic("yScaler", 1.5);
+    hitArea.setDynamic("dead", 0);
     EXPECT_EQ(hitArea.get("yScaler"), 1.5);
     EXPECT_TRUE(hitArea.get("dead") == 0);
     EXPECT_TRUE(hitArea.has("dead"));

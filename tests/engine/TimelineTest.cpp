@@ -247,7 +247,7 @@ TEST(Newborn, AStartValueThatTheParentSetsBelongsInTheFieldDefault) {
     for (bool fromDefault : {false, true}) {
         Script s;
         s.on("dir", 2, [](Clip& c) {
-            c.at("walk").set("speedDiffy", 3);
+            c.at("walk").setDynamic("speedDiffy", 3);
             note(c, "director set speed 3");
         });
         TestScene t(kBirth, [&](engine::ClassRegistry& r) {
@@ -301,7 +301,7 @@ TEST(Newborn, ChildrenContinueOrAreRebuiltByTheirSpans) {
     t.start();
     Clip& top = t.root();
     const engine::ClipHandle keep = t.find("keep")->handle();
-    t.find("keep")->set("hp", 7);
+    t.find("keep")->setDynamic("hp", 7);
     top.gotoAndStop(350);
     const engine::ClipHandle walk = t.find("walk")->handle();
     walk->gotoAndStop(40);

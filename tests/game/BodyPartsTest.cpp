@@ -134,7 +134,7 @@ TEST(BodyParts, PartsReadTheLookOnlyWhenTheyStartShowing) {
     Clip& holder = f.figure(kPlain);
     const Look changed = {{"randomHead", 13}, {"randomHat", 11}, {"randomChest", 9}, {"randomArm", 5}, {"randomLegs", 3}, {"bloodHead", 4}};
     f.inTick([&] {
-        for (const auto& [field, value] : changed) holder.set(field, value);
+        for (const auto& [field, value] : changed) holder.setDynamic(field, value);
     });
     f.host.step(3);
     expectLook(holder, kPlain);

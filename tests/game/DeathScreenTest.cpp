@@ -373,7 +373,7 @@ TEST(DeathScreen, TheDealBoxShowsOneOfNineOffersAndTakesNoTouches) {
 
     DeathGame g;
     g.launchInto(2);
-    g.root().set("messagePause", 1);
+    g.root().setDynamic("messagePause", 1);
     g.die();
     g.step();
     Clip& deal = g.at("deadTranny.santadevil");

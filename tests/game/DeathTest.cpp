@@ -440,7 +440,7 @@ TEST(Wrath, AWrathDeathScoresFriendlyFireThenHoldsHidden) {
         DeathClip& d = g.death(0);
         g.inTick([&] { d.gotoAndPlay(die); });
         const int score = g.root().levelScore;
-        g.stepUntil([&] { return d.currentFrame() == 463; });
+        g.stepUntil([&] { return d.currentFrame() == d.frameOf("wrathHold"); });
         EXPECT_EQ(g.root().levelScore, score + 150);
         EXPECT_FALSE(d.visible());
         EXPECT_EQ(g.shown(0), &d);
@@ -486,13 +486,13 @@ TEST(Wrath, TheRespawnRoll) {
             EXPECT_EQ(g.shown(0), &g.walk(0));
             EXPECT_EQ(d.currentFrame(), kParked);
         } else {
-            EXPECT_EQ(d.currentFrame(), 463);
+            EXPECT_EQ(d.currentFrame(), d.frameOf("wrathHold"));
             EXPECT_EQ(d.isPlaying(), c.finalDeath == 0) << "the roll comes again unless the game is won";
             EXPECT_EQ(d.at("head").isPlaying(), c.finalDeath == 0);
             EXPECT_FALSE(d.visible());
             g.step(29);
             EXPECT_EQ(g.shown(0), &d);
-            EXPECT_EQ(d.currentFrame(), c.finalDeath ? 463 : 492);
+            EXPECT_EQ(d.currentFrame(), c.finalDeath ? d.frameOf("wrathHold") : 492);
         }
     }
 }

@@ -75,7 +75,7 @@ struct Figures {
         inTick([&] {
             holder = host.runtime().root().addChild("figureFixtureHolder");
             holder->setPosition(x, y);
-            for (const auto& [field, value] : look) holder->set(field, value);
+            for (const auto& [field, value] : look) holder->setDynamic(field, value);
             holder->gotoAndStop(2);
         });
         return *holder;

@@ -29,12 +29,9 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"game", {"engine", "platform", "shell", "hud", "scenes", "characters", "screens"}},
 };
 
-// The includes that go the wrong way today, each as "file -> included header";
-// they wait to be moved.
-const std::set<std::string> kExceptions = {
-    "characters/SantaNEWfacingdown_288.cpp -> screens/deadnest_410.h",
-    "characters/santataunt.h -> screens/unlockschecker.h",
-};
+// Includes allowed to go the wrong way, each as "file -> included header"; none
+// today. An entry here needs a reason beside it.
+const std::set<std::string> kExceptions = {};
 
 struct Include {
     std::string file;    // relative to the source tree, e.g. "scenes/KillLadder.cpp"

@@ -70,9 +70,9 @@ struct WalkGame : Game {
         box->setPosition(r.x0 - margin, r.y0 - margin);
         box->setScaleX((r.width() + 2 * margin) / 100);
         box->setScaleY((r.height() + 2 * margin) / 100);
-        box->set("yScaler", depth);
-        box->set("bumper", bumper);
-        box->set("blockedType", kind);
+        box->setDynamic("yScaler", depth);
+        box->setDynamic("bumper", bumper);
+        box->setDynamic("blockedType", kind);
         root().mcStoppers = {box->handle()};
         return *box;
     }
@@ -344,7 +344,7 @@ TEST(Locomotion, ASproutedZombieClimbsOutBeforeItCanBeHit) {
     g.host.sound().clear();
     g.inTick([&] { g.nest().whatSprout(); });
     hipsterfacingdown_167& w = g.walk();
-    ASSERT_EQ(w.currentFrame(), 339);
+    ASSERT_EQ(w.currentFrame(), w.frameOf("climbUp"));
     EXPECT_GT(g.nest().yScaler, 1);
     EXPECT_EQ(g.played().count("zombieSnowrise"), 1u);
     const struct {
@@ -469,7 +469,7 @@ TEST(Locomotion, FootstepsSoundOnTheirFramesWhenNear) {
         g.place(scale);
         g.inTick([&] { g.walk().gotoAndStop(338); });
         g.host.sound().clear();
-        g.inTick([&] { g.walk().gotoAndStop(339); });
+        g.inTick([&] { g.walk().gotoAndStop("climbUp"); });
         EXPECT_EQ(g.played().count("zombieSnowrise"), scale > 1 ? 1u : 0u);
     }
 }

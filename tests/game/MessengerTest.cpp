@@ -80,7 +80,7 @@ TEST(Messenger, APostShowsTheFrameOfItsMessageNumberWithItsSenderAndHoldFlag) {
         MessengerGame g;
         g.root().messageSantamood = 5;
         g.root().messageHead = 9;
-        g.root().set("messagePause", holdsMessage(c.message) ? 0 : 1);  // each box step writes it
+        g.root().setDynamic("messagePause", holdsMessage(c.message) ? 0 : 1);  // each box step writes it
         g.postAndShow(c.message);
         ASSERT_NE(g.box(), nullptr);
         EXPECT_EQ(g.box()->currentFrame(), c.message);

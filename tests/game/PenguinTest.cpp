@@ -157,7 +157,7 @@ TEST(Penguins, APackShotGivesAMagazineShowsItAndComesBack68FramesLater) {
     g.shoot(n, [&] { return PenguinLevel::packPoint(n); });
     EXPECT_EQ(g.clips(), before + 1);
     EXPECT_EQ(g.counterText(), std::to_string(before + 1));
-    EXPECT_EQ(w.currentFrame(), penguinfacing_182::kAmmoGet);
+    EXPECT_EQ(w.currentFrame(), w.frameOf("ammoGet01"));
     EXPECT_TRUE(w.isPlaying());
     EXPECT_EQ(int(w.ammoAvailable), 0);
     EXPECT_FALSE(w.at("ammo").visible());
@@ -176,7 +176,7 @@ TEST(Penguins, APackShotGivesAMagazineShowsItAndComesBack68FramesLater) {
         g.shoot(n, [&] { return PenguinLevel::packOverChest(n); });
         g.step(9);
     }
-    ASSERT_EQ(w.currentFrame(), penguinfacing_182::kAmmoGet + 65);
+    ASSERT_EQ(w.currentFrame(), w.frameOf("ammoGet01") + 65);
     EXPECT_EQ(g.clips(), before + 1);
     EXPECT_EQ(int(n.shootable), 1) << "the penguin is not hit instead";
     EXPECT_EQ(PenguinLevel::allMarks(n), 0);
@@ -194,12 +194,12 @@ TEST(Penguins, APackShotGivesAMagazineShowsItAndComesBack68FramesLater) {
     g.shoot(n, [&] { return PenguinLevel::packPoint(n); });
     EXPECT_EQ(g.clips(), before + 2);
     EXPECT_EQ(g.counterText(), std::to_string(before + 2));
-    EXPECT_EQ(w.currentFrame(), penguinfacing_182::kAmmoGet);
+    EXPECT_EQ(w.currentFrame(), w.frameOf("ammoGet01"));
     EXPECT_EQ(g.pickups(), 2);
 
     // Left alone, it goes back to resting with the pack.
-    g.step(penguinfacing_182::kDead - 1 - penguinfacing_182::kAmmoGet);
-    EXPECT_EQ(w.currentFrame(), penguinfacing_182::kMainIdle);
+    g.step(w.frameOf("dead") - 1 - w.frameOf("ammoGet01"));
+    EXPECT_EQ(w.currentFrame(), w.frameOf("mainIdle"));
     EXPECT_EQ(int(w.ammoAvailable), 1);
     EXPECT_TRUE(w.at("ammo").visible());
 }
@@ -212,7 +212,7 @@ TEST(Penguins, ThePackOfTheOtherPenguinIsItsOwn) {
     g.shoot(first, [&] { return PenguinLevel::packPoint(first); });
     g.shoot(second, [&] { return PenguinLevel::packPoint(second); });
     EXPECT_EQ(g.clips(), before + 2);
-    EXPECT_EQ(PenguinLevel::walk(second).currentFrame(), penguinfacing_182::kAmmoGet);
+    EXPECT_EQ(PenguinLevel::walk(second).currentFrame(), PenguinLevel::walk(second).frameOf("ammoGet01"));
 }
 
 TEST(Penguins, ShootingThePenguinKillsItForGoodAndCostsPointsOnlyWithPopUps) {
@@ -226,7 +226,7 @@ TEST(Penguins, ShootingThePenguinKillsItForGoodAndCostsPointsOnlyWithPopUps) {
 
         g.shoot(n, [&] { return PenguinLevel::chestPoint(n); });
         EXPECT_EQ(int(n.shootable), 0);
-        EXPECT_EQ(w.currentFrame(), penguinfacing_182::kDead);
+        EXPECT_EQ(w.currentFrame(), w.frameOf("dead"));
         EXPECT_EQ(int(w.ammoAvailable), 0);
         EXPECT_EQ(PenguinLevel::marks(n, "hitShot01").size(), 1u);
         EXPECT_EQ(PenguinLevel::marks(n, "missedShot01").size(), 0u);
@@ -243,21 +243,21 @@ TEST(Penguins, ShootingThePenguinKillsItForGoodAndCostsPointsOnlyWithPopUps) {
         }
 
         // It falls, the pack goes at frame 290, and it lies still from then on.
-        g.step(penguinfacing_182::kDeadHold - penguinfacing_182::kDead);
-        EXPECT_EQ(w.currentFrame(), penguinfacing_182::kDeadHold);
+        g.step(w.frameOf("deadhold") - w.frameOf("dead"));
+        EXPECT_EQ(w.currentFrame(), w.frameOf("deadhold"));
         EXPECT_FALSE(w.isPlaying());
         EXPECT_FALSE(w.at("ammo").visible());
-        EXPECT_EQ(w.at("head").currentFrame(), characters::penguinhead_183::kDead);
+        EXPECT_EQ(w.at("head").currentFrame(), w.at("head").frameOf("dead"));
         g.step(30);
-        EXPECT_EQ(w.currentFrame(), penguinfacing_182::kDeadHold);
+        EXPECT_EQ(w.currentFrame(), w.frameOf("deadhold"));
 
         // Played on, as a resume from pause does: back to the held pose.
         w.play();
         w.at("head").play();
         g.step(20);
-        EXPECT_EQ(w.currentFrame(), penguinfacing_182::kDeadHold);
+        EXPECT_EQ(w.currentFrame(), w.frameOf("deadhold"));
         EXPECT_FALSE(w.isPlaying());
-        EXPECT_EQ(w.at("head").currentFrame(), characters::penguinhead_183::kDead);
+        EXPECT_EQ(w.at("head").currentFrame(), w.at("head").frameOf("dead"));
 
         // A dead penguin's pack is gone for good.
         g.shoot(n, [&] { return PenguinLevel::packPoint(n); });

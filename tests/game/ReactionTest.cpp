@@ -30,8 +30,17 @@ const char* kFixtures = R"({"root": "reactStopperBox", "classes": {
 
 const char* const kDeathClips[] = {"walkdeath", "walkdeath2", "walkdeath3"};
 
+// A stand-in death clip: it only carries the rescuer the death choice names.
+class reactDeathClip final : public engine::Clip {
+public:
+    explicit reactDeathClip(engine::ClipInit i) : Clip(std::move(i)) {}
+    engine::Field<int> mrsclause{this, "mrsclause", 0};
+};
+
 struct ReactGame : Game {
-    ReactGame() : Game({}, game_testing::freshDirectory(), game_testing::shippedSceneWith(kFixtures)) {
+    ReactGame()
+        : Game({}, game_testing::freshDirectory(), game_testing::shippedSceneWith(kFixtures),
+               [](engine::ClassRegistry& r) { r.add<reactDeathClip>("reactDeathClip"); }) {
         launchToMenu();
         root().set("level02diffi", 0);
         at("cam1.cam2").gotoAndStop(2);
@@ -100,9 +109,9 @@ struct ReactGame : Game {
         box->setPosition(r.x0 - margin, r.y0 - margin);
         box->setScaleX((r.width() + 2 * margin) / 100);
         box->setScaleY((r.height() + 2 * margin) / 100);
-        box->set("yScaler", depth);
-        box->set("bumper", 0.2);
-        box->set("blockedType", kind);
+        box->setDynamic("yScaler", depth);
+        box->setDynamic("bumper", 0.2);
+        box->setDynamic("blockedType", kind);
         root().mcStoppers = {box->handle()};
         return *box;
     }

@@ -460,14 +460,14 @@ TEST(SantaFigure, NinjaFaceShowsMrsClausOnlyForAHolderMarkedSo) {
         Game g({}, game_testing::freshDirectory(), game_testing::shippedSceneWith(kNinjaHolder));
         g.launchToMenu();
         engine::Clip* holder = g.root().addChild("fixtureHolder", "holder");
-        if (c.mrsclause >= 0) holder->set("mrsclause", c.mrsclause);
+        if (c.mrsclause >= 0) holder->setDynamic("mrsclause", c.mrsclause);
         g.host.runtime().setTimeout(0, [&] { holder->addChild("santa_head_kabukitopLninja_158", "face"); });
         g.step();
         engine::Clip& face = holder->at("face");
         EXPECT_EQ(face.currentFrame(), c.frame);
         EXPECT_FALSE(face.isPlaying());
         // Decided once: a later change of the mark leaves it.
-        holder->set("mrsclause", c.frame == 1 ? 0 : 1);
+        holder->setDynamic("mrsclause", c.frame == 1 ? 0 : 1);
         g.step(3);
         EXPECT_EQ(face.currentFrame(), c.frame);
     }

@@ -302,9 +302,9 @@ TEST(Santa, StopperScanKeepsItsStateWhenItExaminesNothing) {
     SantaLevel g;
     auto box = [&](int kind, std::optional<double> bumper, double depth) {
         engine::Clip* b = g.root().addChild("santaTestBox");
-        b->set("blockedType", kind);
-        b->set("yScaler", depth);
-        if (bumper) b->set("bumper", *bumper);
+        b->setDynamic("blockedType", kind);
+        b->setDynamic("yScaler", depth);
+        if (bumper) b->setDynamic("bumper", *bumper);
         return b;
     };
     engine::Clip& shadow = *box(0, {}, 0);
@@ -354,9 +354,9 @@ TEST(Santa, SideStepsAroundTheSceneryUntilClear) {
         zone->setPosition(r.x0 - 400, r.y0);
         zone->setScaleX((r.x1 - r.x0 + 800) / 100);
         zone->setScaleY((feet.y1 - r.y0) / 100);
-        zone->set("yScaler", 1.55);
-        zone->set("bumper", 0.2);
-        zone->set("blockedType", 1);
+        zone->setDynamic("yScaler", 1.55);
+        zone->setDynamic("bumper", 0.2);
+        zone->setDynamic("blockedType", 1);
         g.root().mcStoppers = {zone->handle(), g.hitButt().handle()};
         const double depth = g.nest().yScaler;
         const double x = g.body().x();
@@ -482,7 +482,7 @@ TEST(Santa, KnockDownCountsAKillClearsTheTokenAndLeavesHimUnscored) {
     const double kills = g.root().dead;
     const int ladder = g.ladder().currentFrame();
     g.shoot(Zone::chest);
-    g.stepTo(286);
+    g.stepTo(g.walk().frameOf("dead"));
     EXPECT_EQ(g.walk().dead, 1);
     EXPECT_DOUBLE_EQ(g.root().dead, kills + 1);
     EXPECT_EQ(g.ladder().currentFrame(), ladder);
@@ -508,7 +508,7 @@ TEST(Santa, KnockDownCountsAKillClearsTheTokenAndLeavesHimUnscored) {
     // He lies as long as the token stays 0, however long, and counts once.
     for (int i = 0; i < 120; ++i) {
         g.step();
-        ASSERT_GE(g.walk().currentFrame(), 301);
+        ASSERT_GE(g.walk().currentFrame(), g.walk().frameOf("deadloop"));
         ASSERT_LE(g.walk().currentFrame(), 325);
     }
     EXPECT_DOUBLE_EQ(g.root().dead, kills + 1);
@@ -528,7 +528,7 @@ TEST(Santa, GetsUpInWrathOnTheTokenWithABlastAndMoreReach) {
     hipsterfacingdown_167& dying = g.zombieAtSanta(2, 0, 6);
     dying.dead = 1;
     g.director().set("goSanta", 1);
-    g.stepTo(326);
+    g.stepTo(g.walk().frameOf("getup"));
     EXPECT_EQ(g.nest().shootable, 1);
     EXPECT_EQ(g.walk().hitPoints, 20);
     EXPECT_EQ(g.walk().feelingWrathy, 1);
@@ -735,7 +735,7 @@ TEST(Santa, ThreeCountedSnowStrikesBeatHim) {
     g.stepTo(last - 3);
     EXPECT_EQ(g.walk().at("soundbank").at("ice").currentFrame(), 1) << "the shake has played and rests";
     g.stepThrough(last);
-    EXPECT_EQ(g.walk().currentFrame(), 705);
+    EXPECT_EQ(g.walk().currentFrame(), g.walk().frameOf("win"));
     EXPECT_EQ(g.walk().go, 0);
     EXPECT_EQ(g.walk().idle, 0);
     // Strikes during the defeat only splash.

@@ -127,7 +127,7 @@ struct StrikeGame : Game {
         box->setPosition(r.x0 - margin + (overHead ? 0 : 5000), r.y0 - margin);
         box->setScaleX((r.width() + 2 * margin) / 100);
         box->setScaleY((r.height() + 2 * margin) / 100);
-        box->set("yScaler", depth);
+        box->setDynamic("yScaler", depth);
         root().mcCockBlockers = {box->handle()};
         return *box;
     }

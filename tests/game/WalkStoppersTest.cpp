@@ -98,10 +98,10 @@ TEST(WalkStoppers, ScansFindTheEntryNearestTheEnd) {
         const Clip* hitButt = nullptr;
         for (const Entry& e : c.entries) {
             Clip& clip = f.box(e.touching ? kTouching : kApart);
-            clip.set("yScaler", e.yScaler);
-            clip.set("blockedType", e.blockedType);
-            if (e.bumper) clip.set("bumper", *e.bumper);
-            if (e.dead) clip.set("dead", *e.dead);
+            clip.setDynamic("yScaler", e.yScaler);
+            clip.setDynamic("blockedType", e.blockedType);
+            if (e.bumper) clip.setDynamic("bumper", *e.bumper);
+            if (e.dead) clip.setDynamic("dead", *e.dead);
             if (e.own) hitButt = &clip;
             list.push_back(clip.handle());
             if (e.removed) clip.removeFromParent();
@@ -126,14 +126,14 @@ TEST(WalkStoppers, WalkTestSetsTheWalkersStateAndKeepsTheLastStopper) {
     Boxes f;
     const Clip& shadow = f.box(kWalker);
     Clip& zone = f.box(kTouching);
-    zone.set("yScaler", 2.53);
-    zone.set("bumper", 0.2);
-    zone.set("blockedType", 1);
+    zone.setDynamic("yScaler", 2.53);
+    zone.setDynamic("bumper", 0.2);
+    zone.setDynamic("blockedType", 1);
     Clip& waiter = f.box(kTouching);  // a zombie standing at the player
-    waiter.set("yScaler", 2.5);
-    waiter.set("bumper", 0.5);
-    waiter.set("blockedType", 2);
-    waiter.set("dead", 0);
+    waiter.setDynamic("yScaler", 2.5);
+    waiter.setDynamic("bumper", 0.5);
+    waiter.setDynamic("blockedType", 2);
+    waiter.setDynamic("dead", 0);
     StopperList list{zone.handle()};
     scenes::StopperState s;
 
@@ -153,7 +153,7 @@ TEST(WalkStoppers, WalkTestSetsTheWalkersStateAndKeepsTheLastStopper) {
     EXPECT_TRUE(s.stuckOn == waiter.handle()) << "the stopper last found stays";
 
     s = {1, 1, zone.handle()};
-    waiter.set("blockedType", 0);  // walking again: passed over
+    waiter.setDynamic("blockedType", 0);  // walking again: passed over
     EXPECT_EQ(scenes::walkTest(list, {1.9, &shadow}, s), 0);
     EXPECT_EQ(s.blocked, 0) << "a scan without a match leaves the walker unblocked";
     EXPECT_EQ(s.blockedType, 0);
@@ -222,7 +222,7 @@ TEST(WalkStoppers, ThrowBlockedByANearerBlockerOverTheHead) {
         StopperList list;
         for (const Blocker& b : c.blockers) {
             Clip& clip = f.box(b.overHead ? kTouching : kApart);
-            clip.set("yScaler", b.yScaler);
+            clip.setDynamic("yScaler", b.yScaler);
             list.push_back(clip.handle());
             if (b.removed) clip.removeFromParent();
         }
