@@ -62,11 +62,11 @@ void BM_Tick(benchmark::State& state) {
     // 40 per-frame handlers of the kind the game has: read fields, move a clip.
     for (int h = 0; h < 40; ++h) {
         engine::Clip& target = *level.childAt(h % level.numChildren());
-        target.set("yTrack", 300.0 + h);
+        target.setDynamic("yTrack", 300.0 + h);
         target.addFrameHandler("shader" + std::to_string(h), [&target] {
             const double yt = target.number("yTrack");
             target.setX(target.x() * 0.99 + yt * 0.001);
-            target.set("yScaler", yt / 300.0);
+            target.setDynamic("yScaler", yt / 300.0);
         });
     }
     std::size_t clips = host.runtime().registry().liveCount();
