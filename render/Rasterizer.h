@@ -71,6 +71,7 @@ public:
     // Marks pixels x0..x1-1 of row y final, none of which is yet (a run
     // painted over open pixels).
     void cover(int y, int x0, int x1) {
+        if (x1 <= x0) return;
         const std::size_t r = index(y);
         std::uint64_t* b = m_bits.data() + r * static_cast<std::size_t>(m_words);
         const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
