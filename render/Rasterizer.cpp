@@ -476,6 +476,53 @@ inline void Rasterizer::addCell(int row, int column, int value) {
     if (column > hi) hi = column;
 }
 
+// Where every kept pixel the edge crosses in this row (columns a..end-1) is
+// final, only the sums past them count: the edge's whole height goes into the
+// cell at `end`, and its shares of the pixels it crosses are not worked out.
+inline bool Rasterizer::stepPastHidden(int row, std::int64_t a, std::int64_t end, int full) {
+    if (!m_mask || m_mask->rowEmpty(row)) return false;
+    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
+    if (!m_mask->spanFull(row, static_cast<int>(std::max(a, bx0)), static_cast<int>(std::min(end, bx1)))) return false;
+    if (end < bx1) addCell(row, static_cast<int>(end - bx0), full);
+    return true;
+}
+
+// The edge crosses this row from xa to xb (target columns) over a height worth
+// `full` cells. Its coverage of pixel j (the part of the pixel right of it,
+// averaged over the crossing) times `full`, rounded, is C(j): 0 left of the
+// edge, `full` right of it. Cell j gets C(j) - C(j - 1), the first kept cell
+// C itself, so that a running sum gives C(j) at every kept column.
+inline void Rasterizer::addRow(int row, double xa, double xb, int full) {
+    if (xa > xb) std::swap(xa, xb);
+    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
+    if (!(xa < double(bx1))) return;
+    xa = std::max(xa, -kFar);
+    xb = std::min(xb, kFar);
+    const std::int64_t i0 = floorOf(xa);
+    if (xb <= double(i0 + 1)) {
+        // Within one column: the share is how far right of the edge's middle the column ends.
+        if (i0 + 1 <= bx0) {
+            addCell(row, 0, full);
+            return;
+        }
+        if (stepPastHidden(row, i0, i0 + 1, full)) return;
+        const int c = rounded(full * (double(i0 + 1) - (xa + xb) / 2));
+        addCell(row, static_cast<int>(i0 - bx0), c);
+        if (i0 + 1 < bx1) addCell(row, static_cast<int>(i0 + 1 - bx0), full - c);
+        return;
+    }
+    // Across columns i0..iEnd-1, with s = 1 / (xb - xa): the first column's share
+    // is s f0^2 / 2 (f0 the part of it right of xa), each next one s more, and the
+    // last 1 - s f1^2 / 2 (f1 the part of it left of xb).
+    const std::int64_t iEnd = ceilOf(xb);
+    if (iEnd <= bx0) {
+        addCell(row, 0, full);
+        return;
+    }
+    if (stepPastHidden(row, i0, iEnd, full)) return;
+    addSpan(row, xa, xb, i0, iEnd, full);
+}
+
 void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
     if (p.y == q.y || !std::isfinite(p.x + p.y + q.x + q.y)) return;
     if (p.y > q.y) {
@@ -512,39 +559,8 @@ void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
     }
 }
 
-// The edge crosses this row from xa to xb (target columns) over a height worth
-// `full` cells. Its coverage of pixel j (the part of the pixel right of it,
-// averaged over the crossing) times `full`, rounded, is C(j): 0 left of the
-// edge, `full` right of it. Cell j gets C(j) - C(j - 1), the first kept cell
-// C itself, so that a running sum gives C(j) at every kept column.
-void Rasterizer::addRow(int row, double xa, double xb, int full) {
-    if (xa > xb) std::swap(xa, xb);
+void Rasterizer::addSpan(int row, double xa, double xb, std::int64_t i0, std::int64_t iEnd, int full) {
     const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
-    if (!(xa < double(bx1))) return;
-    xa = std::max(xa, -kFar);
-    xb = std::min(xb, kFar);
-    const std::int64_t i0 = floorOf(xa);
-    if (xb <= double(i0 + 1)) {
-        // Within one column: the share is how far right of the edge's middle the column ends.
-        if (i0 + 1 <= bx0) {
-            addCell(row, 0, full);
-            return;
-        }
-        if (stepPastHidden(row, i0, i0 + 1, full)) return;
-        const int c = rounded(full * (double(i0 + 1) - (xa + xb) / 2));
-        addCell(row, static_cast<int>(i0 - bx0), c);
-        if (i0 + 1 < bx1) addCell(row, static_cast<int>(i0 + 1 - bx0), full - c);
-        return;
-    }
-    // Across columns i0..iEnd-1, with s = 1 / (xb - xa): the first column's share
-    // is s f0^2 / 2 (f0 the part of it right of xa), each next one s more, and the
-    // last 1 - s f1^2 / 2 (f1 the part of it left of xb).
-    const std::int64_t iEnd = ceilOf(xb);
-    if (iEnd <= bx0) {
-        addCell(row, 0, full);
-        return;
-    }
-    if (stepPastHidden(row, i0, iEnd, full)) return;
     const double s = 1 / (xb - xa);
     const auto at = [&](std::int64_t j) {
         if (j >= iEnd) return full;
@@ -580,17 +596,6 @@ void Rasterizer::addRow(int row, double xa, double xb, int full) {
     int& hi = m_rowHi[rowIndex(row)];
     if (first - m_x0 < lo) lo = first - m_x0;
     if (last - m_x0 > hi) hi = last - m_x0;
-}
-
-// Where every kept pixel the edge crosses in this row (columns a..end-1) is
-// final, only the sums past them count: the edge's whole height goes into the
-// cell at `end`, and its shares of the pixels it crosses are not worked out.
-bool Rasterizer::stepPastHidden(int row, std::int64_t a, std::int64_t end, int full) {
-    if (!m_mask || m_mask->rowEmpty(row)) return false;
-    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
-    if (!m_mask->spanFull(row, static_cast<int>(std::max(a, bx0)), static_cast<int>(std::min(end, bx1)))) return false;
-    if (end < bx1) addCell(row, static_cast<int>(end - bx0), full);
-    return true;
 }
 
 void Rasterizer::touch(int row, int first, int last) {

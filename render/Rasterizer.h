@@ -138,6 +138,8 @@ private:
     void addEdge(engine::Point p, engine::Point q, int weight);
     // The edge's part in one row, from xa to xb, of height `full` (in cells).
     void addRow(int row, double xa, double xb, int full);
+    // Its part over columns i0..iEnd-1 (more than one), some of them kept and open.
+    void addSpan(int row, double xa, double xb, std::int64_t i0, std::int64_t iEnd, int full);
     void addCell(int row, int column, int value);  // column of the box
     // `value` into cell `column`, the rest of `full` into the next one.
     void addPair(int row, int column, int value, int full);
