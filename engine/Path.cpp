@@ -494,6 +494,7 @@ void Path::finish() {
             for (const Point& p : line.points) box.add(p);
             m_bounds.unite(box);
             m_polylineBounds.push_back(box);
+            line.points.shrink_to_fit();  // kept for the scene's life: no room to grow
             m_polylines.push_back(std::move(line));
         }
         line = Polyline{};
@@ -529,6 +530,9 @@ void Path::finish() {
         }
     }
     flush(false);
+    m_commands.shrink_to_fit();
+    m_polylines.shrink_to_fit();
+    m_polylineBounds.shrink_to_fit();
 }
 
 bool Path::fillContains(Point p, FillRule rule) const {

@@ -1,5 +1,7 @@
 #include "render/Gradient.h"
 
+#include "render/Pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,12 +22,6 @@ struct Channels {
 };
 
 Channels channels(const engine::Color& c) { return {channel(c.a), channel(c.r), channel(c.g), channel(c.b)}; }
-
-// x * k / 255 for the two bytes of each half of 0x00XX00XX at once.
-std::uint32_t scaleHalves(std::uint32_t x, unsigned k) {
-    x = x * k + 0x00800080u;
-    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
 
 std::uint32_t premultiply(float a, float r, float g, float b) {
     const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
@@ -181,11 +177,7 @@ void GradientShader::radialRow(double x, double y, int lo, int end, std::uint32_
         }
     }
     for (; i < end; ++i) out[i] = radialAt(ux0 + i * u.a, uy0 + i * u.b);
-    if (m_alpha == 255) return;
-    for (int j = lo; j < end; ++j) {
-        const std::uint32_t p = out[j];
-        out[j] = scaleHalves(p & 0x00ff00ffu, m_alpha) | scaleHalves((p >> 8) & 0x00ff00ffu, m_alpha) << 8;
-    }
+    if (m_alpha != 255) pixels::scaleColors(out + lo, end - lo, m_alpha);
 }
 
 // The largest t whose circle (centre and radius moving from the first circle

@@ -72,17 +72,22 @@ inline __m128i scale4(__m128i p, unsigned k) {
 }  // namespace simd
 #endif
 
-// One colour under n pixels.
+// One colour under n pixels. Under nothing yet (the first paint of most
+// pixels) the colour is the pixel.
 inline void underSolid(unsigned char* row, int n, std::uint32_t s) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i sv = _mm_set1_epi32(static_cast<int>(s));
     for (; i + 4 <= n; i += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * i), simd::under4(sv, d));
+        const bool empty = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_setzero_si128())) == 0xffff;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * i), empty ? sv : simd::under4(sv, d));
     }
 #endif
-    for (; i < n; ++i) store(row + 4 * i, under(s, load(row + 4 * i)));
+    for (; i < n; ++i) {
+        const std::uint32_t d = load(row + 4 * i);
+        store(row + 4 * i, d == 0 ? s : under(s, d));
+    }
 }
 
 // n pixels of `colors` (bytes of premultiplied ARGB32), each scaled by k / 255,
@@ -94,13 +99,27 @@ inline void underColors(unsigned char* row, const unsigned char* colors, int n, 
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + 4 * i));
         if (k != 255) s = simd::scale4(s, k);
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * i), simd::under4(s, d));
+        const bool empty = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_setzero_si128())) == 0xffff;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * i), empty ? s : simd::under4(s, d));
     }
 #endif
     for (; i < n; ++i) {
         const std::uint32_t c = k == 255 ? load(colors + 4 * i) : scale(load(colors + 4 * i), k);
-        store(row + 4 * i, under(c, load(row + 4 * i)));
+        const std::uint32_t d = load(row + 4 * i);
+        store(row + 4 * i, d == 0 ? c : under(c, d));
     }
+}
+
+// n colours scaled by k / 255 in place.
+inline void scaleColors(std::uint32_t* colors, int n, unsigned k) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        auto* p = reinterpret_cast<__m128i*>(colors + i);
+        _mm_storeu_si128(p, simd::scale4(_mm_loadu_si128(p), k));
+    }
+#endif
+    for (; i < n; ++i) colors[i] = scale(colors[i], k);
 }
 
 }  // namespace render::pixels

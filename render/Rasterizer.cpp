@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -59,7 +63,15 @@ inline unsigned coverage(int sum) {
     return static_cast<unsigned>((c * 255 + kFull / 2) >> 16);
 }
 
-inline int rounded(double v) { return static_cast<int>(std::lrint(v)); }
+// To the nearest whole number, ties to even (as lrint in the default rounding
+// mode), without a library call: the conversion the processor does itself.
+inline int rounded(double v) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+    return static_cast<int>(std::lrint(v));
+#endif
+}
 
 // A run of one colour: over what is there, or under it.
 inline void paintSolidOver(unsigned char* row, int x, int next, std::uint32_t s) {
@@ -107,16 +119,6 @@ inline std::uint32_t tableAt(const std::uint32_t* colors, std::int64_t at) {
 }  // namespace
 
 // ---- CoverMask ----------------------------------------------------------------
-
-namespace {
-// Set bits of a word, without relying on a processor instruction for it.
-inline int ones(std::uint64_t v) {
-    v = v - ((v >> 1) & 0x5555555555555555ull);
-    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<int>((v * 0x0101010101010101ull) >> 56);
-}
-}  // namespace
 
 void CoverMask::reset(int width, int firstRow, int rows) {
     m_width = width;
@@ -173,25 +175,6 @@ bool CoverMask::openSpan(int y, int x0, int x1, int& first, int& end) const {
     return true;
 }
 
-void CoverMask::cover(int y, int x0, int x1) {
-    if (x1 <= x0) return;
-    const std::size_t r = index(y);
-    std::uint64_t* b = m_bits.data() + r * static_cast<std::size_t>(m_words);
-    int added = 0;
-    for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
-        const int a = std::max(x0, w << 6) & 63, e = (std::min(x1, (w << 6) + 64) - 1) & 63;
-        const std::uint64_t bits = (~std::uint64_t{0} >> (63 - e)) & (~std::uint64_t{0} << a);
-        const std::uint64_t fresh = bits & ~b[w];
-        if (fresh == 0) continue;
-        added += fresh == ~std::uint64_t{0} ? 64 : ones(fresh);
-        b[w] |= bits;
-    }
-    if (added == 0) return;
-    int& count = m_counts[r];
-    count += added;
-    if (count == m_width) ++m_fullRows;
-}
-
 // ---- Rasterizer -----------------------------------------------------------------
 
 bool Rasterizer::accumulate(const Outline& outline, const PixelTarget& target, engine::Point offset, const CoverMask* mask) {
@@ -230,6 +213,7 @@ bool Rasterizer::accumulate(const Outline& outline, const PixelTarget& target, e
         r0 = first;
         r1 = last + 1;
     }
+    m_mask = mask;
     m_x0 = x0;
     m_width = x1 - x0;
     m_row0 = r0;
@@ -348,8 +332,7 @@ struct GradientPainter {
             shader.radialRow(firstX, dy, a, b, colors);
         } else {
             for (int x = a; x < b; ++x) colors[x] = tableAt(table, steps.at + step * x);
-            if (alpha != 255)
-                for (int x = a; x < b; ++x) colors[x] = scale(colors[x], alpha);
+            if (alpha != 255) pixels::scaleColors(colors + a, b - a, alpha);
         }
         if constexpr (Under)
             paintShadedUnder(px, a, b, k, colors);
@@ -448,6 +431,7 @@ void Rasterizer::sweepRows(const PixelTarget& target, CoverMask* mask, bool opaq
             if (k != 0) {
                 const bool closes = opaque && k == 255;
                 const int a = x0 + x, b = x0 + next;  // target columns
+                // The pixels painted were open, so they close as open ones.
                 if (open) {
                     painter.paint(a, b, k);
                     if (mask && closes) mask->cover(ty, a, b);
@@ -469,24 +453,38 @@ void Rasterizer::sweepRows(const PixelTarget& target, CoverMask* mask, bool opaq
     }
 }
 
-void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
-    if (p.y == q.y || !std::isfinite(p.x + p.y + q.x + q.y)) return;
-    if (p.y > q.y) {
-        std::swap(p, q);
-        weight = -weight;
-    }
-    const double ys = std::max(p.y, double(m_row0)), ye = std::min(q.y, double(m_row1));
-    // Outside the rows drawn now, or wholly right of the columns kept.
-    if (!(ys < ye) || std::min(p.x, q.x) >= m_x0 + m_width) return;
-    const double dxdy = (q.x - p.x) / (q.y - p.y);
-    for (int row = static_cast<int>(floorOf(ys));; ++row) {
-        const double ya = std::max(ys, double(row)), yb = std::min(double(row + 1), ye);
-        if (!(ya < yb)) break;
-        if (m_skip[rowIndex(row)] != 0) continue;
-        // Heights on the grid make whole numbers of cells.
-        const int full = weight * static_cast<int>((yb - ya) * kRowSteps) * (kFull / static_cast<int>(kRowSteps));
-        addRow(row, p.x + (ya - p.y) * dxdy, p.x + (yb - p.y) * dxdy, full);
-    }
+inline void Rasterizer::addPair(int row, int column, int value, int full) {
+    int* acc = accRow(row);
+    acc[column] += value;
+    acc[column + 1] += full - value;
+    std::uint64_t* bits = m_touched.data() + rowIndex(row) * static_cast<std::size_t>(m_words);
+    bits[column >> 6] |= std::uint64_t{1} << (column & 63);
+    bits[(column + 1) >> 6] |= std::uint64_t{1} << ((column + 1) & 63);
+    int& lo = m_rowLo[rowIndex(row)];
+    int& hi = m_rowHi[rowIndex(row)];
+    if (column < lo) lo = column;
+    if (column + 1 > hi) hi = column + 1;
+}
+
+inline void Rasterizer::addCell(int row, int column, int value) {
+    accRow(row)[column] += value;
+    std::uint64_t* bits = m_touched.data() + rowIndex(row) * static_cast<std::size_t>(m_words);
+    bits[column >> 6] |= std::uint64_t{1} << (column & 63);
+    int& lo = m_rowLo[rowIndex(row)];
+    int& hi = m_rowHi[rowIndex(row)];
+    if (column < lo) lo = column;
+    if (column > hi) hi = column;
+}
+
+// Where every kept pixel the edge crosses in this row (columns a..end-1) is
+// final, only the sums past them count: the edge's whole height goes into the
+// cell at `end`, and its shares of the pixels it crosses are not worked out.
+inline bool Rasterizer::stepPastHidden(int row, std::int64_t a, std::int64_t end, int full) {
+    if (!m_mask || m_mask->rowEmpty(row)) return false;
+    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
+    if (!m_mask->spanFull(row, static_cast<int>(std::max(a, bx0)), static_cast<int>(std::min(end, bx1)))) return false;
+    if (end < bx1) addCell(row, static_cast<int>(end - bx0), full);
+    return true;
 }
 
 // The edge crosses this row from xa to xb (target columns) over a height worth
@@ -494,7 +492,7 @@ void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
 // averaged over the crossing) times `full`, rounded, is C(j): 0 left of the
 // edge, `full` right of it. Cell j gets C(j) - C(j - 1), the first kept cell
 // C itself, so that a running sum gives C(j) at every kept column.
-void Rasterizer::addRow(int row, double xa, double xb, int full) {
+inline void Rasterizer::addRow(int row, double xa, double xb, int full) {
     if (xa > xb) std::swap(xa, xb);
     const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
     if (!(xa < double(bx1))) return;
@@ -507,6 +505,7 @@ void Rasterizer::addRow(int row, double xa, double xb, int full) {
             addCell(row, 0, full);
             return;
         }
+        if (stepPastHidden(row, i0, i0 + 1, full)) return;
         const int c = rounded(full * (double(i0 + 1) - (xa + xb) / 2));
         addCell(row, static_cast<int>(i0 - bx0), c);
         if (i0 + 1 < bx1) addCell(row, static_cast<int>(i0 + 1 - bx0), full - c);
@@ -520,6 +519,48 @@ void Rasterizer::addRow(int row, double xa, double xb, int full) {
         addCell(row, 0, full);
         return;
     }
+    if (stepPastHidden(row, i0, iEnd, full)) return;
+    addSpan(row, xa, xb, i0, iEnd, full);
+}
+
+void Rasterizer::addEdge(engine::Point p, engine::Point q, int weight) {
+    if (p.y == q.y || !std::isfinite(p.x + p.y + q.x + q.y)) return;
+    if (p.y > q.y) {
+        std::swap(p, q);
+        weight = -weight;
+    }
+    const double ys = std::max(p.y, double(m_row0)), ye = std::min(q.y, double(m_row1));
+    // Outside the rows drawn now, or wholly right of the columns kept.
+    if (!(ys < ye) || std::min(p.x, q.x) >= m_x0 + m_width) return;
+    const double dxdy = (q.x - p.x) / (q.y - p.y);
+    // Kept columns from which a crossing within one column has both its cells kept.
+    const double left = m_x0, right = m_x0 + m_width - 1;
+    for (int row = static_cast<int>(floorOf(ys));; ++row) {
+        const double ya = std::max(ys, double(row)), yb = std::min(double(row + 1), ye);
+        if (!(ya < yb)) break;
+        if (m_skip[rowIndex(row)] != 0) continue;
+        // Heights on the grid make whole numbers of cells.
+        const int full = weight * static_cast<int>((yb - ya) * kRowSteps) * (kFull / static_cast<int>(kRowSteps));
+        double xa = p.x + (ya - p.y) * dxdy, xb = p.x + (yb - p.y) * dxdy;
+        if (xa > xb) std::swap(xa, xb);
+        // Most crossings stay within one column well inside the kept ones: the
+        // two cells of addRow's first case, worked out here.
+        if (xa >= left && xb < right) {
+            const int i = static_cast<int>(xa);
+            if (xb <= double(i + 1)) {
+                if (m_mask && !m_mask->rowEmpty(row) && (m_mask->row(row)[i >> 6] >> (i & 63) & 1) != 0)
+                    addCell(row, i + 1 - m_x0, full);  // hidden: see stepPastHidden
+                else
+                    addPair(row, i - m_x0, rounded(full * (double(i + 1) - (xa + xb) / 2)), full);
+                continue;
+            }
+        }
+        addRow(row, xa, xb, full);
+    }
+}
+
+void Rasterizer::addSpan(int row, double xa, double xb, std::int64_t i0, std::int64_t iEnd, int full) {
+    const std::int64_t bx0 = m_x0, bx1 = m_x0 + m_width;
     const double s = 1 / (xb - xa);
     const auto at = [&](std::int64_t j) {
         if (j >= iEnd) return full;
@@ -555,16 +596,6 @@ void Rasterizer::addRow(int row, double xa, double xb, int full) {
     int& hi = m_rowHi[rowIndex(row)];
     if (first - m_x0 < lo) lo = first - m_x0;
     if (last - m_x0 > hi) hi = last - m_x0;
-}
-
-void Rasterizer::addCell(int row, int column, int value) {
-    accRow(row)[column] += value;
-    std::uint64_t* bits = m_touched.data() + rowIndex(row) * static_cast<std::size_t>(m_words);
-    bits[column >> 6] |= std::uint64_t{1} << (column & 63);
-    int& lo = m_rowLo[rowIndex(row)];
-    int& hi = m_rowHi[rowIndex(row)];
-    if (column < lo) lo = column;
-    if (column > hi) hi = column;
 }
 
 void Rasterizer::touch(int row, int first, int last) {

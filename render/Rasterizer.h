@@ -68,8 +68,23 @@ public:
     // The first and one past the last pixel within x0..x1-1 of row y not yet
     // final; false when there is none.
     bool openSpan(int y, int x0, int x1, int& first, int& end) const;
-    // Marks pixels x0..x1-1 of row y final.
-    void cover(int y, int x0, int x1);
+    // Marks pixels x0..x1-1 of row y final, none of which is yet (a run
+    // painted over open pixels).
+    void cover(int y, int x0, int x1) {
+        if (x1 <= x0) return;
+        const std::size_t r = index(y);
+        std::uint64_t* b = m_bits.data() + r * static_cast<std::size_t>(m_words);
+        const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+        const std::uint64_t first = ~std::uint64_t{0} << (x0 & 63), last = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+        if (w0 == w1) {
+            b[w0] |= first & last;
+        } else {
+            b[w0] |= first;
+            for (int w = w0 + 1; w < w1; ++w) b[w] = ~std::uint64_t{0};
+            b[w1] |= last;
+        }
+        if ((m_counts[r] += x1 - x0) == m_width) ++m_fullRows;
+    }
 
     // Calls `paint(a, b)` for each run of pixels a..b-1 within x0..x1-1 of row
     // y that is not final.
@@ -123,10 +138,18 @@ private:
     void addEdge(engine::Point p, engine::Point q, int weight);
     // The edge's part in one row, from xa to xb, of height `full` (in cells).
     void addRow(int row, double xa, double xb, int full);
+    // Its part over columns i0..iEnd-1 (more than one), some of them kept and open.
+    void addSpan(int row, double xa, double xb, std::int64_t i0, std::int64_t iEnd, int full);
     void addCell(int row, int column, int value);  // column of the box
+    // `value` into cell `column`, the rest of `full` into the next one.
+    void addPair(int row, int column, int value, int full);
+    // Whether target columns a..end-1 of the row are all final, the edge's
+    // part there then added as one step at `end`.
+    bool stepPastHidden(int row, std::int64_t a, std::int64_t end, int full);
     int* accRow(int row) { return m_acc.data() + static_cast<std::size_t>(row - m_row0) * static_cast<std::size_t>(m_width); }
     std::size_t rowIndex(int row) const { return static_cast<std::size_t>(row - m_row0); }
 
+    const CoverMask* m_mask = nullptr;  // of the fill accumulated now, if any
     int m_x0 = 0;     // the columns kept: m_x0..m_x0+m_width-1 of the target
     int m_width = 0;
     int m_row0 = 0;   // the rows drawn now, of the target

@@ -61,6 +61,11 @@ int runDesktop(const std::string& scenePath, const DesktopOptions& options) {
     // back to the system when freed, instead of staying with the heap of the
     // thread that held them (the peak memory of the game is lower by several MB).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // And the threads other than the main one share one heap instead of one
+    // each: they allocate little once started (outlines are reused from frame
+    // to frame), and every heap of its own keeps its freed blocks (about 5 MB
+    // less at the peak).
+    mallopt(M_ARENA_MAX, 2);
 #endif
     // Every problem of the run, the game's included, is printed as it comes.
     engine::ErrorStream errors;

@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -11,8 +12,20 @@ Window::Window(const char* title, int width, int height, bool fullscreen) {
     m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // The game paces itself at its frame rate, so no vsync: a present must not
-    // block the loop for a display refresh.
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    // block the loop for a display refresh. The picture is drawn whole on the
+    // processor and shown at its own size, so where the system can take it
+    // straight (X11's shared memory, Windows) it goes there without a graphics
+    // driver: loading one costs tens of MB and, without a graphics card, a
+    // software one costs processor time on every present too. Elsewhere
+    // (Wayland, macOS, whose pixels may be finer than the window's points) the
+    // picture goes through the accelerated renderer.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool direct = video && (std::strcmp(video, "x11") == 0 || std::strcmp(video, "windows") == 0);
+    if (direct) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
         const std::string why = SDL_GetError();
