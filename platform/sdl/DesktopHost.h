@@ -1,6 +1,6 @@
 #pragma once
 // The game on a desktop: an SDL window, the mouse and touch screens as touches,
-// the accelerometer where there is one, and sound through SDL_mixer. This
+// the accelerometer where there is one, and sound mixed by our own audio callback. This
 // header includes no SDL, so that the game's main can include it.
 
 #include "engine/Runtime.h"
