@@ -1,7 +1,6 @@
 #pragma once
 // The level director shown now as gameRoot's cam3, which offers the figures
-// their pacing and the one-thrower token; none on the menu, between places or
-// for a figure drawn alone.
+// their pacing and the one-thrower token; none on the menu or between places.
 
 #include "scenes/LevelDirector.h"
 #include "shell/gameRoot.h"

@@ -38,7 +38,7 @@ constexpr Shove kSmash[kDamageFrames] = {{0, 100}, {0, 80}, {0, 60}, {0, 40}, {0
 
 constexpr double kThrowBound = 600;  // a throw is given up beyond this x either side
 
-// The crosshair's scope, or none (a clip drawn alone, a game not yet started).
+// The crosshair's scope, or none (a game not yet started).
 engine::Clip* scopeOf(const shell::gameRoot& g) {
     engine::Clip* c = g.child("myDot");
     for (const char* name : {"circle", "scope"}) c = c ? c->child(name) : nullptr;
@@ -554,10 +554,9 @@ void hipsterfacingdown_167::smack() { at("soundbank").at("smacks").nextFrame(); 
 // the view zooms out.
 void hipsterfacingdown_167::strikeLands() {
     at("soundbank").at("glass").nextFrame();
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g) return;
-    if (g->playerDead != 1) g->zoomMeOut();
-    engine::Clip* scope = scopeOf(*g);
+    shell::gameRoot& g = shell::game(*this);
+    if (g.playerDead != 1) g.zoomMeOut();
+    engine::Clip* scope = scopeOf(g);
     if (engine::Clip* crack = scope ? scope->child("crack") : nullptr; crack && crack->hasLabel("cracked"))
         crack->gotoAndPlay("cracked");
 }
@@ -565,8 +564,7 @@ void hipsterfacingdown_167::strikeLands() {
 // The health bar goes one frame on per step; a shove moves the drag proxy,
 // and the drag loop follows it without a finger while dragOverride is 1.
 void hipsterfacingdown_167::strikeDamage(int healthSteps, double shoveX, double shoveY) {
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g) return;
+    shell::gameRoot* g = &shell::game(*this);
     if (engine::Clip* life = g->child("life"))
         for (int k = 0; k < healthSteps; ++k) life->nextFrame();
     if (shoveX == 0 && shoveY == 0) return;
@@ -578,7 +576,7 @@ void hipsterfacingdown_167::strikeDamage(int healthSteps, double shoveX, double 
 }
 
 void hipsterfacingdown_167::releaseAim() {
-    if (shell::gameRoot* g = shell::gameOrNone(*this)) g->dragOverride = 0;
+    shell::game(*this).dragOverride = 0;
 }
 
 void hipsterfacingdown_167::offscreenRight() {
@@ -699,14 +697,14 @@ void hipsterfacingdown_167::offscreenThrowCheck() {
 // taken until the ball ends. The scope warns of it while the player looks
 // through it. A scene without a ball only gets the token back.
 void hipsterfacingdown_167::release() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    shell::gameRoot& g = shell::game(*this);
+    engine::Clip* scene = g.cam3.get();
     engine::Clip* ball = scene ? scene->child("ball01") : nullptr;
     engine::Clip* ballBody = ball ? ball->child("taco") : nullptr;
     auto* flight = ballBody ? ballBody->child<Tween2_174>("walk") : nullptr;
     if (!flight) return giveBackThrow();
-    if (g->zoomIn == 1) {
-        engine::Clip* scope = scopeOf(*g);
+    if (g.zoomIn == 1) {
+        engine::Clip* scope = scopeOf(g);
         if (engine::Clip* incoming = scope ? scope->child("incoming") : nullptr) incoming->play();
     }
     flight->ghoulScaleY = depth();

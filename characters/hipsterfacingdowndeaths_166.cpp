@@ -49,8 +49,7 @@ void DeathClip::randomSound(const char* picker) {
 }
 
 void DeathClip::scoreFriendlyFire() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g || g->playerDead == 1) return;
+    if (shell::game(*this).playerDead == 1) return;
     if (auto* taco = dynamic_cast<hipstermainnest_145*>(body())) taco->scoreShotFriendlyFire();
 }
 
@@ -100,13 +99,13 @@ void DeathClip::deathStart() {
         w->dead = 1;
         w->stumbleback = 0;
     }
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (g) g->dead = g->dead + 1;
+    shell::gameRoot& g = shell::game(*this);
+    g.dead = g.dead + 1;
     if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
         butt->blockedType = 0;
         butt->dead = 1;
     }
-    engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    engine::Clip* scene = g.cam3.get();
     if (auto* ladder = scene ? scene->child<scenes::KillLadder>("danger") : nullptr) ladder->countKill();
     syncBody();
     showLooksAnew(*this);
@@ -161,8 +160,7 @@ void hipsterfacingdowndeaths_166::wrathStart() {
 // Kneeling zombies (in the snow, winding up a throw) are passed over, and so
 // are those already dying, texting or being rescued.
 void hipsterfacingdowndeaths_166::wrathChain() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g) return;
+    shell::gameRoot* g = &shell::game(*this);
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
         hipsterfacingdown_167* other = walkOf(g->mcZombies[i].get());
@@ -217,9 +215,9 @@ void hipsterfacingdowndeathswacky_165::deathStart() {
 // The victim's death may step the ladder, which can bring new zombies into the
 // list while it is scanned; the scan covers the zombies there when it began.
 void hipsterfacingdowndeathswacky_165::exploder() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
+    shell::gameRoot* g = &shell::game(*this);
     const engine::Clip* area = child("explosion");
-    if (!g || !area) return;
+    if (!area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
         hipsterfacingdown_167* victim = walkOf(g->mcZombies[i].get());

@@ -94,9 +94,9 @@ void hipsterfacingdowndeathsfml_148::syncBody() {
 // friendly-fire points while the player lives. A victim's death may bring more
 // zombies into the level, so the scan runs by index over the list as it was.
 void hipsterfacingdowndeathsfml_148::exploder() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
+    shell::gameRoot* g = &shell::game(*this);
     const engine::Clip* area = child("explosion");
-    if (!g || !area) return;
+    if (!area) return;
     const std::size_t count = g->mcZombies.size();
     for (std::size_t i = 0; i < count && i < g->mcZombies.size(); ++i) {
         hipsterfacingdown_167* w = walkOf(g->mcZombies[i].get());
@@ -114,8 +114,7 @@ void hipsterfacingdowndeathsfml_148::exploder() {
 // fight that ends with the messenger idle unlocks her, with a message; a busy
 // messenger leaves the unlock to a later fight.
 void hipsterfacingdowndeathsfml_148::releaseSlot() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g) return;
+    shell::gameRoot* g = &shell::game(*this);
     if (mrsclause != 1) {
         g->santaNinja = 0;
         kungFuFighting = 0;
@@ -164,13 +163,13 @@ void hipsterfacingdowndeathsfml_148::fightStart() {
         w->dead = 1;
         w->stumbleback = 0;
     }
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (g) g->dead = g->dead + 1;
+    shell::gameRoot& g = shell::game(*this);
+    g.dead = g.dead + 1;
     if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
         butt->blockedType = 1;
         butt->dead = 1;
     }
-    engine::Clip* scene = g ? g->cam3.get() : nullptr;
+    engine::Clip* scene = g.cam3.get();
     if (auto* ladder = scene ? dynamic_cast<scenes::KillLadder*>(scene->child("danger")) : nullptr) ladder->countKill();
     syncBody();
     // The parts show this life's look, and the rescuer's face who rescues.

@@ -50,7 +50,7 @@ public:
 // Santa's theme: idle until sent to "player", silent again at "stopper".
 class santaThemeSong final : public shell::MusicClip {
 public:
-    explicit santaThemeSong(engine::ClipInit init) : MusicClip(std::move(init), 1.0, true) {}
+    explicit santaThemeSong(engine::ClipInit init) : MusicClip(std::move(init), 1.0, true, "player", "stopper") {}
 };
 
 }  // namespace characters

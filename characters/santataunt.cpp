@@ -26,8 +26,7 @@ SantaTaunt::SantaTaunt(engine::ClipInit init, int firstMood) : Clip(std::move(in
 }
 
 void SantaTaunt::checkBestScore() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g || bestScore(*g) >= kSilencingScore) {
+    if (bestScore(shell::game(*this)) >= kSilencingScore) {
         stop();
         return;
     }
@@ -37,8 +36,7 @@ void SantaTaunt::checkBestScore() {
 // A busy messenger drops the taunt for this run; there is no second try.
 void SantaTaunt::taunt() {
     stop();
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g) return;
+    shell::gameRoot* g = &shell::game(*this);
     const int mood = moodFor(firstMood_, lastScore(*g));
     engine::Clip* messenger = g->child("instantmessages");
     if (mood == 0 || !messenger || messenger->currentFrame() != kMessengerIdle) return;

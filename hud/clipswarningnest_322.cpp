@@ -7,12 +7,6 @@
 
 namespace hud {
 
-namespace {
-// The game the counter runs in; none when the class is built on its own (the
-// screenshot tool draws single classes).
-shell::gameRoot* playingGame(const engine::Clip& c) { return shell::gameOrNone(c); }
-}  // namespace
-
 clipswarningnest_322::clipswarningnest_322(engine::ClipInit init) : Clip(std::move(init)) {
     onFrame(1, &clipswarningnest_322::rest);
     onFrame("alert", &clipswarningnest_322::alert);
@@ -37,8 +31,7 @@ void clipswarningnest_322::showWarning() { at("lowammo").setVisible(true); }
 void clipswarningnest_322::hideWarning() { at("lowammo").setVisible(false); }
 
 void clipswarningnest_322::keepAlerting() {
-    const shell::gameRoot* g = playingGame(*this);
-    if (g && g->clips == 1) gotoAndPlay("alertloop");
+    if (shell::game(*this).clips == 1) gotoAndPlay("alertloop");
 }
 
 void showClipsAvailable(shell::gameRoot& g) {

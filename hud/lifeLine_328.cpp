@@ -8,9 +8,6 @@
 namespace hud {
 
 namespace {
-// The game the bar runs in; none when the class is built on its own (the
-// screenshot tool draws single classes), where only the bar's art moves.
-shell::gameRoot* playingGame(const engine::Clip& c) { return shell::gameOrNone(c); }
 engine::Clip& dangerMusic(const shell::gameRoot& g) { return g.at("soundbank").at("song01"); }
 }  // namespace
 
@@ -24,7 +21,7 @@ lifeLine_328::lifeLine_328(engine::ClipInit init) : Clip(std::move(init)) {
 void lifeLine_328::rest() { stop(); }
 
 void lifeLine_328::startDangerMusic() {
-    if (const shell::gameRoot* g = playingGame(*this)) dangerMusic(*g).gotoAndStop(2);
+    dangerMusic(shell::game(*this)).gotoAndStop(2);
     stop();
 }
 
@@ -37,19 +34,15 @@ void lifeLine_328::swell() {
 // its tap on the victory heading) is never played on by a later strike.
 void lifeLine_328::die() {
     swellDangerMusic();
-    if (const shell::gameRoot* g = playingGame(*this)) {
-        engine::Clip& screen = g->at("deadTranny");
-        if (screen.currentFrame() == kDeathScreenIdle) screen.play();
-    }
+    engine::Clip& screen = shell::game(*this).at("deadTranny");
+    if (screen.currentFrame() == kDeathScreenIdle) screen.play();
     stop();
 }
 
 // The music clip keeps its loudness in `songVolume`; a clip that has none set
 // is taken at its sound volume.
 void lifeLine_328::swellDangerMusic() {
-    const shell::gameRoot* g = playingGame(*this);
-    if (!g) return;
-    engine::Clip& song = dangerMusic(*g);
+    engine::Clip& song = dangerMusic(shell::game(*this));
     const engine::Value kept = song.get("songVolume");
     const double volume = kept.isNumber() ? kept.toNumber() : song.soundVolume();
     if (!(volume < 1)) return;

@@ -14,9 +14,7 @@ void scorenest_327::start() {
 
 // score01 and its outline copies are all the text fields of the display.
 void scorenest_327::showScore() {
-    const auto* g = shell::gameOrNone(*this);
-    if (!g) return;  // built on its own: no game to read
-    const std::string text = format(g->levelScore);
+    const std::string text = format(shell::game(*this).levelScore);
     for (int i = 0; i < numChildren(); ++i)
         if (auto* field = dynamic_cast<engine::TextField*>(childAt(i))) field->setText(text);
 }

@@ -7,9 +7,6 @@
 namespace hud {
 
 namespace {
-// The game the weapon runs in; none when the class is built on its own (the
-// screenshot tool draws single classes), where only the timeline moves.
-shell::gameRoot* playingGame(const engine::Clip& c) { return shell::gameOrNone(c); }
 bool fireHeld(const shell::gameRoot& g) { return g.triggerDown != 0; }
 }  // namespace
 
@@ -29,39 +26,35 @@ shootingtimeline_320::shootingtimeline_320(engine::ClipInit init) : Clip(std::mo
 }
 
 void shootingtimeline_320::ready() {
-    if (shell::gameRoot* g = playingGame(*this)) {
-        showClipsAvailable(*g);
-        g->shooting = 0;
-    }
+    shell::gameRoot& g = shell::game(*this);
+    showClipsAvailable(g);
+    g.shooting = 0;
     stop();
 }
 
 void shootingtimeline_320::shot() {
-    shell::gameRoot* g = playingGame(*this);
-    if (!g) return;
-    ++g->bulletsShot;
-    g->shooting = 1;
+    shell::gameRoot& g = shell::game(*this);
+    ++g.bulletsShot;
+    g.shooting = 1;
 }
 
 void shootingtimeline_320::shotEnd() {
-    if (shell::gameRoot* g = playingGame(*this)) g->shooting = 0;
+    shell::game(*this).shooting = 0;
 }
 
 void shootingtimeline_320::checkTrigger() {
-    shell::gameRoot* g = playingGame(*this);
-    if (!g || !fireHeld(*g)) stop();
+    if (!fireHeld(shell::game(*this))) stop();
 }
 
 void shootingtimeline_320::magazineSpent() {
-    shell::gameRoot* g = playingGame(*this);
-    if (!g) return;
-    g->clips -= 1;
-    showClipsAvailable(*g);
-    if (g->clips == 1) {
+    shell::gameRoot& g = shell::game(*this);
+    g.clips -= 1;
+    showClipsAvailable(g);
+    if (g.clips == 1) {
         // The last magazine goes in: one warning cue and the counter's blink.
         at("soundbank").at("ammolow").nextFrame();
         at("clips").gotoAndPlay("alert");
-    } else if (g->clips <= 0) {
+    } else if (g.clips <= 0) {
         // Nothing left to load: idle in the empty loop, which never fires.
         gotoAndPlay("out");
     }
@@ -69,9 +62,8 @@ void shootingtimeline_320::magazineSpent() {
 }
 
 void shootingtimeline_320::reloaded() {
-    shell::gameRoot* g = playingGame(*this);
     // Held fire goes straight into the next magazine: frame 2's shot runs now.
-    if (g && fireHeld(*g)) {
+    if (fireHeld(shell::game(*this))) {
         gotoAndPlay(kFirstShotFrame);
     } else {
         gotoAndStop(1);
@@ -79,13 +71,11 @@ void shootingtimeline_320::reloaded() {
 }
 
 void shootingtimeline_320::emptyLoopCheck() {
-    shell::gameRoot* g = playingGame(*this);
-    if (!g || !fireHeld(*g)) stop();
+    if (!fireHeld(shell::game(*this))) stop();
 }
 
 void shootingtimeline_320::emptyLoopEnd() {
-    shell::gameRoot* g = playingGame(*this);
-    if (g && fireHeld(*g)) {
+    if (fireHeld(shell::game(*this))) {
         gotoAndPlay("out");
     } else {
         gotoAndStop("out");

@@ -6,9 +6,6 @@
 namespace screens {
 
 namespace {
-// None when the scene is shown alone, without the game around it.
-shell::gameRoot* playingGame(const engine::Clip& c) { return shell::gameOrNone(c); }
-
 // The layers in the order the crosshair walks them: nearest first.
 constexpr const char* kLayers[] = {"pan00", "pan01", "pan02", "pan03", "pan04", "pan05", "pan06", "pan07", "pan08", "pan08b"};
 
@@ -49,18 +46,17 @@ characternestMenu_40::characternestMenu_40(engine::ClipInit init) : SceneClip(st
 shell::gameRoot& characternestMenu_40::g() const { return shell::game(*this); }
 
 void characternestMenu_40::publish() {
-    if (shell::gameRoot* game = playingGame(*this)) game->cam3 = handle();
+    g().cam3 = handle();
 }
 
 // The crosshair sets off from the stage centre towards the menu's resting aim.
 void characternestMenu_40::centreAim() {
-    if (shell::gameRoot* game = playingGame(*this)) game->at("myDot").setPosition(512, 384);
+    g().at("myDot").setPosition(512, 384);
 }
 
 // The texting zombie comes onto the next frame; its parts read the look rolled here.
 void characternestMenu_40::rollTexter() {
     bloodHead = 2;
-    if (!playingGame(*this)) return;
     randomGhoul();
     chooseMessage();
 }
@@ -104,17 +100,16 @@ void characternestMenu_40::chooseMessage() {
 // The world holds the scenery only, in stacking order and never sorted; the
 // characters' list stays as it was.
 void characternestMenu_40::fillWorld() {
-    shell::gameRoot* game = playingGame(*this);
-    if (!game) return;
-    game->mcWorld.clear();
-    for (const char* name : kLayers) game->mcWorld.push_back(at(name).handle());
-    game->mcMovers.clear();
-    game->mcStoppers.clear();
-    game->mcCockBlockers.clear();
+    shell::gameRoot& game = g();
+    game.mcWorld.clear();
+    for (const char* name : kLayers) game.mcWorld.push_back(at(name).handle());
+    game.mcMovers.clear();
+    game.mcStoppers.clear();
+    game.mcCockBlockers.clear();
 }
 
 void characternestMenu_40::startSelect() {
-    if (playingGame(*this)) addFrameHandler(megaSortKey, [this] { megaSort(); });
+    addFrameHandler(megaSortKey, [this] { megaSort(); });
     stop();
 }
 

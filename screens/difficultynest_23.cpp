@@ -46,9 +46,7 @@ void difficultynest_23::offerChoices() {
     auto& buttons = dynamic_cast<difficultynestbutts_24&>(at("diffi2"));
     buttons.setVisible(true);
     stop();
-    const auto* g = shell::gameOrNone(*this);
-    if (!g) return;  // shown alone, without the game
-    const bool third = g->number(keysOf(currentFrame())->best) >= kThirdChoiceBest;
+    const bool third = shell::game(*this).number(keysOf(currentFrame())->best) >= kThirdChoiceBest;
     for (const char* name : {"butt03", "wtf", "wtfhash"}) buttons.at(name).setVisible(third);
     buttons.findCurrentDiffi();
 }

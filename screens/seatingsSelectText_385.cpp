@@ -49,8 +49,7 @@ void seatingsSelectText_385::showFigure(const char* name, bool earned) {
 
 void seatingsSelectText_385::look(int k) {
     untouchableFigures();
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    const bool earned = g && g->unlockedElves >= k;
+    const bool earned = shell::game(*this).unlockedElves >= k;
     showFigure(kCopy, earned);
     engine::Clip* copy = child(kCopy);
     if (!earned || !copy) return;
@@ -77,15 +76,13 @@ void seatingsSelectText_385::followFloorFigure(engine::Clip& copy, int k) {
 void seatingsSelectText_385::santa() {
     untouchableFigures();
     if (engine::Clip* copy = child(kCopy)) copy->setVisible(false);
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    showFigure(kFigure, g && g->santaBeat >= 1);
+    showFigure(kFigure, shell::game(*this).santaBeat >= 1);
 }
 
 void seatingsSelectText_385::mrsClaus() {
     untouchableFigures();
     if (engine::Clip* copy = child(kCopy)) copy->setVisible(false);
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    showFigure(kFigure, g && g->sexySantaUnlocked == 1);
+    showFigure(kFigure, shell::game(*this).sexySantaUnlocked == 1);
 }
 
 }  // namespace screens

@@ -37,9 +37,7 @@ totalscoreetc_50::totalscoreetc_50(engine::ClipInit init) : Clip(std::move(init)
 
 void totalscoreetc_50::fill() {
     stop();
-    const auto* game = shell::gameOrNone(*this);
-    if (!game) return;  // shown alone, without the game: the art's own values
-    const shell::gameRoot& g = *game;
+    const shell::gameRoot& g = shell::game(*this);
     const double total = g.totalScore, dead = g.dead, shots = g.bulletsShot;
     setBoardText(*this, "stats00", wholeNumber(total));
     setBoardText(*this, "stats01", wholeNumber(dead));

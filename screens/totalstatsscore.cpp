@@ -14,9 +14,7 @@ LevelScoreBoard::LevelScoreBoard(engine::ClipInit init, const char* best, const 
 // Once open, the cover is gone for the rest of the menu visit.
 void LevelScoreBoard::fill() {
     stop();
-    const auto* game = shell::gameOrNone(*this);
-    if (!game) return;  // shown alone, without the game: the art's own values
-    const shell::gameRoot& g = *game;
+    const shell::gameRoot& g = shell::game(*this);
     const bool open = !m_opensBy || g.number(m_opensBy) >= kOpenBest;
     if (open) {
         setBoardText(*this, "stats", totalscoreetc_50::wholeNumber(g.number(m_best)));

@@ -33,8 +33,7 @@ engine::Clip* touchtiltmeganest_333::part(const char* name, const char* inner) c
 }
 
 bool touchtiltmeganest_333::tiltStyle() const {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    return g && g->controlStyle == kTiltStyle;
+    return shell::game(*this).controlStyle == kTiltStyle;
 }
 
 void touchtiltmeganest_333::start() {
@@ -53,8 +52,7 @@ void touchtiltmeganest_333::holdIfDragged() {
 void touchtiltmeganest_333::loop() { gotoAndPlay(kTiltStart); }
 
 void touchtiltmeganest_333::randomGhoul() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    const int elves = g ? int(g->unlockedElves) : 0;
+    const int elves = shell::game(*this).unlockedElves;
     engine::Random& r = runtime().random();
     const int head = r.ceilTimes(6 + elves);
     randomHead = head;

@@ -22,7 +22,7 @@ uieditbuttonnest_405::uieditbuttonnest_405(engine::ClipInit init) : Clip(std::mo
 }
 
 void uieditbuttonnest_405::start() {
-    if (shell::gameOrNone(*this)) addFrameHandler("updown", [this] { updown(); });
+    addFrameHandler("updown", [this] { updown(); });
     stop();
 }
 
@@ -45,15 +45,15 @@ void uitoggle_406::wire() {
 }
 
 void uitoggle_406::settingsButton() {
-    shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g || g->playerDead != 0 || !screenIdle(*g, "tranny") || !screenIdle(*g, "deadTranny")) return;
-    if (g->settingsShow == 0) {
-        g->settingsShow = 1;
-        if (engine::Clip* messenger = g->child("instantmessages")) instantmessengerMegaNest_430::closeMessageOnShow(*messenger);
-        g->at("soundbank2").at("menu04").nextFrame();
+    shell::gameRoot& g = shell::game(*this);
+    if (g.playerDead != 0 || !screenIdle(g, "tranny") || !screenIdle(g, "deadTranny")) return;
+    if (g.settingsShow == 0) {
+        g.settingsShow = 1;
+        if (engine::Clip* messenger = g.child("instantmessages")) instantmessengerMegaNest_430::closeMessageOnShow(*messenger);
+        g.at("soundbank2").at("menu04").nextFrame();
     } else {
-        g->settingsShow = 0;
-        g->at("soundbank2").at("menu02").nextFrame();
+        g.settingsShow = 0;
+        g.at("soundbank2").at("menu02").nextFrame();
     }
 }
 

@@ -28,7 +28,7 @@ void show(engine::Clip* c, int frame) {
 }
 
 void cue(const engine::Clip& any, const char* name) {
-    if (shell::gameRoot* g = shell::gameOrNone(any)) g->at("soundbank2").at(name).nextFrame();
+    shell::game(any).at("soundbank2").at(name).nextFrame();
 }
 
 // The info box and the other slots' marks, all in the gallery's screen.
@@ -69,8 +69,7 @@ void uifloor02seatings_378::showLooks() {
         wearLook(*figure, look, look.floorThighs);
         if (k == kLastSegmentFigure) figure->gotoAndPlay(kInStepFrame);
     }
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    gotoAndStop((g ? int(g->unlockedElves) : 0) + kNoneUnlocked);
+    gotoAndStop(int(shell::game(*this).unlockedElves) + kNoneUnlocked);
 }
 
 void uifloor02seatings_378::unlockUpTo(int k) {
@@ -112,8 +111,7 @@ void uifloor06seatings_372::wire() {
     onTouch(child("butt02"), [this] { chooseMrsClaus(); });
     show(child("lockBox"), kNotChosen);
     show(child("lockBox2"), kNotChosen);
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    gotoAndStop((g ? int(g->santaBeat) : 0) + 2);
+    gotoAndStop(int(shell::game(*this).santaBeat) + 2);
 }
 
 void uifloor06seatings_372::unlockSanta() {
@@ -146,8 +144,7 @@ seatingsmrsclausenest_375::seatingsmrsclausenest_375(engine::ClipInit init) : Cl
 }
 
 void seatingsmrsclausenest_375::showIfUnlocked() {
-    const shell::gameRoot* g = shell::gameOrNone(*this);
-    if (!g || g->sexySantaUnlocked != 1) {
+    if (shell::game(*this).sexySantaUnlocked != 1) {
         stop();
         return;
     }

@@ -6,18 +6,16 @@
 
 namespace screens {
 
-shell::gameRoot* UnlocksChecker::playingGame() const { return shell::gameOrNone(*this); }
+shell::gameRoot& UnlocksChecker::g() const { return shell::game(*this); }
 
 bool UnlocksChecker::messengerIdle() const {
-    const shell::gameRoot* g = playingGame();
-    const engine::Clip* messenger = g ? g->child("instantmessages") : nullptr;
+    const engine::Clip* messenger = g().child("instantmessages");
     return messenger && messenger->currentFrame() == instantmessengerMegaNest_430::kIdleFrame;
 }
 
 void UnlocksChecker::announce(int message) {
-    shell::gameRoot& g = *playingGame();
-    g.messageFrom = message;
-    g.at("instantmessages").play();
+    g().messageFrom = message;
+    g().at("instantmessages").play();
 }
 
 std::string UnlocksChecker::loopLabel(int n) { return "loop0" + std::to_string(n); }

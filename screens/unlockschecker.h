@@ -16,8 +16,7 @@ class UnlocksChecker : public engine::Clip {
 protected:
     explicit UnlocksChecker(engine::ClipInit init) : Clip(std::move(init)) {}
 
-    // The game around the checker, or none when the clip is shown on its own.
-    shell::gameRoot* playingGame() const;
+    shell::gameRoot& g() const;
     // The messenger rests on its idle frame.
     bool messengerIdle() const;
     // Writes the message number and lets the messenger play on.

@@ -7,20 +7,16 @@ namespace screens {
 unlockscheckerelves_197::unlockscheckerelves_197(engine::ClipInit init) : UnlocksChecker(std::move(init)) {
     onFrame(1, &unlockscheckerelves_197::startAtNextMilestone);
     for (int k = 1; k <= int(kMilestones.size()); ++k) {
-        onFrame(headFrame(k), &unlockscheckerelves_197::haltOffLevel);
+        onFrame(loopLabel(k), &unlockscheckerelves_197::haltOffLevel);
         onFrame(kStretch * k, &unlockscheckerelves_197::testMilestone);
     }
 }
 
 // Milestones already unlocked are skipped; with all nine the checker rests.
 void unlockscheckerelves_197::startAtNextMilestone() {
-    shell::gameRoot* g = playingGame();
-    if (!g) {
-        stop();
-        return;
-    }
-    bankedTotal = g->totalScore;
-    const int unlocked = g->unlockedElves;
+    shell::gameRoot& game = g();
+    bankedTotal = game.totalScore;
+    const int unlocked = game.unlockedElves;
     if (unlocked >= int(kMilestones.size())) {
         stop();
     } else if (unlocked >= 1) {
@@ -38,15 +34,14 @@ void unlockscheckerelves_197::haltOffLevel() {
 // The unlocks are written as soon as the total is reached; the checker moves on
 // to the next milestone only once the message has gone out.
 void unlockscheckerelves_197::testMilestone() {
-    shell::gameRoot* g = playingGame();
-    if (!g) return;
+    shell::gameRoot& game = g();
     const int k = currentFrame() / kStretch;
     const Milestone& m = kMilestones[std::size_t(k - 1)];
-    if (double(g->levelScore) + double(bankedTotal) >= m.total) {
-        g->unlockedElves = m.elves;
-        g->unlockedClips = m.clips;
-        if (m.explode) g->explodeMode = 1;
-        if (m.sms) g->smsMode = 1;
+    if (double(game.levelScore) + double(bankedTotal) >= m.total) {
+        game.unlockedElves = m.elves;
+        game.unlockedClips = m.clips;
+        if (m.explode) game.explodeMode = 1;
+        if (m.sms) game.smsMode = 1;
         if (messengerIdle()) {
             announce(m.message);
             play();

@@ -44,10 +44,8 @@ public:
 
 private:
     void startAtNextMilestone();  // frame 1
-    void haltOffLevel();          // the head of every stretch
+    void haltOffLevel();          // "loop01" .. "loop09", the head of every stretch
     void testMilestone();         // the last frame of every stretch
-
-    static int headFrame(int milestone) { return milestone == 1 ? 2 : kStretch * (milestone - 1) + 1; }
 };
 
 }  // namespace screens

@@ -12,12 +12,8 @@ LevelMedalChecker::LevelMedalChecker(engine::ClipInit init, const char* best, st
 
 // Medals at or below the level's best were won on an earlier run.
 void LevelMedalChecker::startAboveBest() {
-    const shell::gameRoot* g = playingGame();
-    if (!g) {
-        stop();
-        return;
-    }
-    const double best = g->number(m_best);
+    const shell::gameRoot& game = g();
+    const double best = game.number(m_best);
     if (best >= kThresholds[2]) {
         stop();
     } else if (best >= kThresholds[1]) {
@@ -31,10 +27,9 @@ void LevelMedalChecker::startAboveBest() {
 
 // After the last medal the checker rests for the rest of the run.
 void LevelMedalChecker::testMedal() {
-    shell::gameRoot* g = playingGame();
-    if (!g) return;
+    shell::gameRoot& game = g();
     const int k = currentFrame() / kStretch;
-    if (g->levelScore >= kThresholds[std::size_t(k - 1)] && messengerIdle()) {
+    if (game.levelScore >= kThresholds[std::size_t(k - 1)] && messengerIdle()) {
         announce(m_messages[std::size_t(k - 1)]);
         if (k == int(kThresholds.size())) {
             stop();

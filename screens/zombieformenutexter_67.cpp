@@ -35,7 +35,7 @@ zombieformenutexter_67::zombieformenutexter_67(engine::ClipInit init) : Clip(std
     onFrame(589, &zombieformenutexter_67::pointAgain);
 }
 
-const shell::gameRoot* zombieformenutexter_67::playingGame() const { return shell::gameOrNone(*this); }
+const shell::gameRoot& zombieformenutexter_67::g() const { return shell::game(*this); }
 
 double zombieformenutexter_67::roll() {
     dice = runtime().random().next() * 100;
@@ -50,8 +50,7 @@ void zombieformenutexter_67::start() { textTut = 0; }
 void zombieformenutexter_67::decide() {
     if (textTut == 0) {
         textTut = 1;
-        const shell::gameRoot* g = playingGame();
-        if (g && g->at("credits").currentFrame() == kCreditsIdle && hasMessage(*g)) jump("texting");
+        if (g().at("credits").currentFrame() == kCreditsIdle && hasMessage(g())) jump("texting");
         return;
     }
     if (roll() <= 70) jump("idlewait");
@@ -75,8 +74,7 @@ void zombieformenutexter_67::textCue() { at("soundbank").at("texting").nextFrame
 // The last tap sends, unless the transition is already carrying the player off.
 void zombieformenutexter_67::send() {
     textCue();
-    const shell::gameRoot* g = playingGame();
-    if (g && g->at("tranny").currentFrame() == kTransitionIdle) instantMessage();
+    if (g().at("tranny").currentFrame() == kTransitionIdle) instantMessage();
 }
 
 void zombieformenutexter_67::instantMessage() { shell::game(*this).at("instantmessages").play(); }
@@ -84,13 +82,8 @@ void zombieformenutexter_67::instantMessage() { shell::game(*this).at("instantme
 // The first tutorial is followed by pointing at the player; the others by how
 // the figure feels about what it sent.
 void zombieformenutexter_67::react() {
-    const shell::gameRoot* g = playingGame();
-    if (!g) {
-        backToIdle();
-        return;
-    }
-    if (g->messageHub == kFirstTutorial) return;
-    const int from = g->messageFrom;
+    if (g().messageHub == kFirstTutorial) return;
+    const int from = g().messageFrom;
     if (from == kPointAtTransition) {
         jump("pointtranny");
     } else if (from == kTaunt) {

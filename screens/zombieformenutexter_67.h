@@ -38,8 +38,7 @@ private:
     double roll();         // a fresh draw into dice
     void jump(const char* label) { gotoAndPlay(label); }
     void headPlays(const char* label);
-    // None when the figure is drawn on its own, without the game around it.
-    const shell::gameRoot* playingGame() const;
+    const shell::gameRoot& g() const;
 };
 
 // The spot the texting zombie stands on: it rides with the layer it stands in

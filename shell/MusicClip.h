@@ -7,6 +7,8 @@
 
 #include "engine/Clip.h"
 
+#include <string_view>
+
 namespace shell {
 
 using engine::Field;
@@ -26,6 +28,12 @@ protected:
     // `restsIdle` makes frame 1 a resting state, otherwise the clip runs on into
     // frame 2 and plays from its creation.
     MusicClip(engine::ClipInit init, double startVolume, bool restsIdle);
+    // The same for a class whose playing and stopped frames carry labels: the
+    // rests are bound to them.
+    MusicClip(engine::ClipInit init, double startVolume, bool restsIdle, std::string_view playing, std::string_view stopped);
+
+private:
+    MusicClip(engine::ClipInit init, double startVolume);
 };
 
 // The danger music of a level, idle until sent to frame 2.

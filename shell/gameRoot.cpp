@@ -11,7 +11,8 @@ using engine::EventType;
 gameRoot* gameOrNone(const engine::Clip& anyClip) { return dynamic_cast<gameRoot*>(&anyClip.runtime().root()); }
 
 gameRoot& game(const engine::Clip& anyClip) {
-    // A clip shown alone (snowshot --clip) has no game around it.
+    // Only a runtime started on another scene's root (a test fixture, the
+    // demonstration scene) has no game around its clips.
     gameRoot* root = gameOrNone(anyClip);
     if (!root) throw engine::RuntimeError("clip " + anyClip.path() + " needs the game's root, which is not running");
     return *root;

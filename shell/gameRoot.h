@@ -219,8 +219,9 @@ private:
 
 // The game's root from any clip.
 gameRoot& game(const engine::Clip& anyClip);
-// The game's root when the clip runs inside the game, or none when it is shown
-// alone (snowshot --clip).
+// The game's root when the clip runs inside the game, or none in a runtime
+// started on another scene's root (a test fixture, the demonstration scene). A
+// clip drawn alone (snowshot --clip) runs inside a started game and has one.
 gameRoot* gameOrNone(const engine::Clip& anyClip);
 
 }  // namespace shell

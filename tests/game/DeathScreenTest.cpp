@@ -512,7 +512,7 @@ TEST(DeathScreen, StopsSantasThemeOnlyWhenLeavingHisLevel) {
         g.tap("deadButt2");
         g.runTo(56);
         g.step();
-        EXPECT_EQ(theme.get()->currentFrame(), place == 6 ? 3 : 2);
+        EXPECT_EQ(theme.get()->currentFrameLabel(), place == 6 ? "stopper" : "player");
     }
 }
 
