@@ -31,6 +31,13 @@ const platform::RecordStore::Record kEverything = {
 
 constexpr int kMenu = 1;
 
+// SNOWSCOPE_SOAK_SEED=N shifts every case's seed, to soak other input by hand
+// (`SNOWSCOPE_SOAK_SEED=7 build/test/tests/game_tests --gtest_filter='RandomPlay*'`).
+unsigned extraSeed() {
+    const char* v = std::getenv("SNOWSCOPE_SOAK_SEED");
+    return v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : 0u;
+}
+
 struct Case {
     const char* name;
     int place;       // the place played: the menu, or a level by its place
@@ -228,7 +235,7 @@ TEST(RandomPlay, NoTickThrowsAndWhatThePlayerSeesStaysSane) {
             ASSERT_EQ(g.root().placeShown(), c.place);
         }
 
-        Monkey monkey(g, c.seed + unsigned(std::atoi(std::getenv("SOAKSEED") ? std::getenv("SOAKSEED") : "0")));
+        Monkey monkey(g, c.seed + extraSeed());
         const std::uint64_t firstTick = g.host.runtime().tickCount();
         std::string fault;
         for (int t = 0; t < c.ticks && fault.empty(); ++t) {
