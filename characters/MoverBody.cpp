@@ -1,5 +1,10 @@
 #include "characters/MoverBody.h"
 
+#include "characters/ghoulnestcopy_144.h"
+#include "characters/hipsterfacingdown_167.h"
+#include "scenes/KillLadder.h"
+#include "shell/gameRoot.h"
+
 namespace characters {
 
 MoverBody::MoverBody(engine::ClipInit init) : Clip(std::move(init)) { onFrame(1, &MoverBody::start); }
@@ -32,6 +37,21 @@ void takePlacedDepth(engine::Clip& nest) {
     body.setScaleY(body.scaleY() * nest.scaleY());
     nest.setY(0);
     nest.setScale(1);
+}
+
+void countDeath(const engine::Clip& clip, hipsterfacingdown_167* walk, engine::Clip* body, int blockedType) {
+    if (walk) {
+        walk->dead = 1;
+        walk->stumbleback = 0;
+    }
+    shell::gameRoot& g = shell::game(clip);
+    g.dead = g.dead + 1;
+    if (auto* butt = body ? body->child<blankblockhitter_164>("hitButt") : nullptr) {
+        butt->blockedType = blockedType;
+        butt->dead = 1;
+    }
+    engine::Clip* scene = g.cam3.get();
+    if (auto* ladder = scene ? scene->child<scenes::KillLadder>("danger") : nullptr) ladder->countKill();
 }
 
 }  // namespace characters

@@ -40,4 +40,10 @@ private:
 // the camera loop moves the nest itself every frame for parallax.
 void takePlacedDepth(engine::Clip& nest);
 
+class hipsterfacingdown_167;
+// A death or a rescue fight begins on `body`: its walk is dead, the game counts
+// one kill, the body's hit box turns dead and takes `blockedType` (what the
+// walkers behind do about it), and the level's kill ladder steps up.
+void countDeath(const engine::Clip& clip, hipsterfacingdown_167* walk, engine::Clip* body, int blockedType);
+
 }  // namespace characters

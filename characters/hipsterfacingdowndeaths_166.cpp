@@ -7,7 +7,6 @@
 #include "characters/hipsterfacingdown_167.h"
 #include "characters/hipstermainnest_145.h"
 #include "engine/Runtime.h"
-#include "scenes/KillLadder.h"
 #include "shell/gameRoot.h"
 
 namespace characters {
@@ -95,18 +94,7 @@ void DeathClip::backToPark() { gotoAndStop(kParkFrame); }
 // on, and the level's pressure rises one step. The parts read the look anew,
 // so the death shows this life's look and blood.
 void DeathClip::deathStart() {
-    if (hipsterfacingdown_167* w = walk()) {
-        w->dead = 1;
-        w->stumbleback = 0;
-    }
-    shell::gameRoot& g = shell::game(*this);
-    g.dead = g.dead + 1;
-    if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
-        butt->blockedType = 0;
-        butt->dead = 1;
-    }
-    engine::Clip* scene = g.cam3.get();
-    if (auto* ladder = scene ? scene->child<scenes::KillLadder>("danger") : nullptr) ladder->countKill();
+    countDeath(*this, walk(), body(), 0);
     syncBody();
     showLooksAnew(*this);
 }

@@ -6,7 +6,6 @@
 #include "characters/ghoulnestcopy_144.h"
 #include "characters/hipsterfacingdown_167.h"
 #include "characters/hipstermainnest_145.h"
-#include "scenes/KillLadder.h"
 #include "shell/gameRoot.h"
 
 namespace characters {
@@ -159,18 +158,7 @@ void hipsterfacingdowndeathsfml_148::backToPark() { gotoAndStop(kParkFrame); }
 // The kill counts here, once per fight; the zombie stays shootable, but shots
 // only spill blood now that its walk is dead.
 void hipsterfacingdowndeathsfml_148::fightStart() {
-    if (hipsterfacingdown_167* w = walk()) {
-        w->dead = 1;
-        w->stumbleback = 0;
-    }
-    shell::gameRoot& g = shell::game(*this);
-    g.dead = g.dead + 1;
-    if (auto* butt = body() ? body()->child<blankblockhitter_164>("hitButt") : nullptr) {
-        butt->blockedType = 1;
-        butt->dead = 1;
-    }
-    engine::Clip* scene = g.cam3.get();
-    if (auto* ladder = scene ? dynamic_cast<scenes::KillLadder*>(scene->child("danger")) : nullptr) ladder->countKill();
+    countDeath(*this, walk(), body(), 1);
     syncBody();
     // The parts show this life's look, and the rescuer's face who rescues.
     showLooksAnew(*this);
