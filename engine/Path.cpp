@@ -578,4 +578,18 @@ bool Path::strokeContains(Point p, double halfWidth) const {
     return false;
 }
 
+Rect Path::controlBounds() const {
+    Rect r;
+    for (const auto& cmd : m_commands) {
+        switch (cmd.verb) {
+            case Verb::Cubic: r.add(cmd.p[2]); [[fallthrough]];
+            case Verb::Quad: r.add(cmd.p[1]); [[fallthrough]];
+            case Verb::Move:
+            case Verb::Line: r.add(cmd.p[0]); break;
+            case Verb::Close: break;
+        }
+    }
+    return r;
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     const std::vector<Polyline>& polylines() const { return m_polylines; }
     // Box of the flattened points (the curves' extent, not their control points).
     const Rect& bounds() const { return m_bounds; }
+    // Box of every point the commands name: the curves lie inside their control
+    // points, so this holds the drawn outline exactly, unlike the flattening.
+    Rect controlBounds() const;
 
     // Whether the filled area holds p; every subpath counts as closed for filling.
     bool fillContains(Point p, FillRule rule) const;

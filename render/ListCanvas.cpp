@@ -23,22 +23,6 @@ std::uint32_t solidColor(const engine::Color& c, double alpha) {
 
 unsigned alphaByte(double alpha) { return alpha >= 1 ? 255 : cairoByte(alpha); }
 
-// The box of every point the path's commands name: the curves lie inside their
-// control points, so this holds the drawn outline.
-engine::Rect hull(const engine::Path& path) {
-    engine::Rect r;
-    for (const auto& cmd : path.commands()) {
-        switch (cmd.verb) {
-            case engine::Path::Verb::Cubic: r.add(cmd.p[2]); [[fallthrough]];
-            case engine::Path::Verb::Quad: r.add(cmd.p[1]); [[fallthrough]];
-            case engine::Path::Verb::Move:
-            case engine::Path::Verb::Line: r.add(cmd.p[0]); break;
-            case engine::Path::Verb::Close: break;
-        }
-    }
-    return r;
-}
-
 bool whole(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
 
 void addBits(std::string& key, double v) {
@@ -151,7 +135,7 @@ void ListCanvas::fillPath(const std::shared_ptr<const engine::Path>& path, const
         m_list.addGradient(layer(), *path, m_matrix, rule, shader);
         return;
     }
-    viaCairo(m_matrix.apply(hull(*path)), [&](cairo::CairoCanvas& c) { c.fillPath(path, paint, rule, alpha); });
+    viaCairo(m_matrix.apply(path->controlBounds()), [&](cairo::CairoCanvas& c) { c.fillPath(path, paint, rule, alpha); });
 }
 
 void ListCanvas::strokePath(const std::shared_ptr<const engine::Path>& path, const engine::Stroke& stroke, double alpha) {
@@ -165,7 +149,7 @@ void ListCanvas::strokePath(const std::shared_ptr<const engine::Path>& path, con
         return;
     }
     const double reach = stroke.width / 2 * std::max(kMiterLimit, std::sqrt(2.0));
-    viaCairo(m.apply(hull(*path).inflated(reach)), [&](cairo::CairoCanvas& c) { c.strokePath(path, stroke, alpha); });
+    viaCairo(m.apply(path->controlBounds().inflated(reach)), [&](cairo::CairoCanvas& c) { c.strokePath(path, stroke, alpha); });
 }
 
 void ListCanvas::drawText(std::string_view text, const engine::Rect& box, const engine::TextStyle& style, double alpha) {

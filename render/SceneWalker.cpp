@@ -35,22 +35,6 @@ bool sameLinear(const Matrix& p, const Matrix& q) {
     return near(p.a, q.a) && near(p.b, q.b) && near(p.c, q.c) && near(p.d, q.d);
 }
 
-// The box of every point the path's commands name: the curves lie inside their
-// control points, so this holds the drawn outline exactly, unlike the flattening.
-Rect hull(const engine::Path& path) {
-    Rect r;
-    for (const auto& cmd : path.commands()) {
-        switch (cmd.verb) {
-            case engine::Path::Verb::Cubic: r.add(cmd.p[2]); [[fallthrough]];
-            case engine::Path::Verb::Quad: r.add(cmd.p[1]); [[fallthrough]];
-            case engine::Path::Verb::Move:
-            case engine::Path::Verb::Line: r.add(cmd.p[0]); break;
-            case engine::Path::Verb::Close: break;
-        }
-    }
-    return r;
-}
-
 // How far a stroke's ink reaches from the outline.
 double strokeReach(const engine::Stroke& s) {
     double k = 1;
@@ -63,7 +47,7 @@ bool hasStroke(const engine::ShapeArt& s) { return s.stroke && s.stroke->width >
 
 Rect shapeBox(const engine::ShapeArt& s) {
     if (!s.path) return {};
-    const Rect h = hull(*s.path);
+    const Rect h = s.path->controlBounds();
     return hasStroke(s) ? h.inflated(strokeReach(*s.stroke)) : h;
 }
 

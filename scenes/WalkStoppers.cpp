@@ -99,19 +99,18 @@ bool throwBlocked(const StopperList& blockers, double depth, const engine::Clip&
 namespace scenes {
 
 bool santaWalkTest(const StopperList& stoppers, const Walker& walker, StopperState& state) {
-    for (auto it = stoppers.rbegin(); it != stoppers.rend(); ++it) {
-        const engine::Clip* entry = it->get();
-        if (!entry || entry == walker.hitButt) continue;
-        const int kind = entry->get("blockedType").toInt();
-        if (kind == 0) continue;
-        const std::optional<double> depth = entry->get("yScaler").number();
-        const std::optional<double> within = entry->get("bumper").number();
-        if (depth && within && std::abs(*depth - walker.depth) < *within && overlaps(walker.footprint, *entry)) {
-            state.blocked = 1;
-            state.blockedType = kind;
-            state.stuckOn = *it;
-            return true;
-        }
+    bool examined = false;
+    const auto match = scanForward(stoppers, walker, [&examined](const engine::Clip& entry) {
+        examined = true;
+        return entry.get("bumper").number();
+    });
+    if (match) {
+        state.blocked = 1;
+        state.blockedType = match->blockedType;
+        state.stuckOn = match->entry;
+        return true;
+    }
+    if (examined) {
         state.blocked = 0;
         state.blockedType = 0;
     }

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -27,11 +25,8 @@ const char* kLongWind = R"({"wind": {"duration": 90, "seed": 3, "bands": [
     {"filter": {"type": "bandpass", "cutoff": 850, "q": 4}, "gain": 0.9, "gustRate": 0.6, "gustDepth": 0.9, "gustSweep": 1}]}})";
 
 struct SoundWhileSynthesising : ::testing::Test {
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
-    }
-    void TearDown() override { SDL_Quit(); }
+    // The sound output starts and ends SDL's audio itself.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     // Collects as the main loop does, a tick at a time, until synthesis has ended.
     static void runUntilSynthesised(MixerSound& sound) {
